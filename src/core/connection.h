@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+struct sqlite3;
+
+// The read-only connection to the vocabulary database. It opens on first use
+// and stays open. Text comparison in `like` and the order of text columns
+// disregard case for Latin, accented (in their stored form) and Cyrillic letters.
+class Connection
+{
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // "...;Data Source=<path>": only the data source is read from it.
+    QString ConnectionString;
+
+    struct Result
+    {
+        bool ok = false;
+        QStringList columns;
+        QVector<QVariantList> rows;
+    };
+    Result run(const QString &query, const QVariantList &parameters);
+
+    bool isOpen() const { return m_db != nullptr; }
+    // Opens now if not yet open; false when the file is no readable database
+    // holding the tables `tema` and `wrd`.
+    bool check();
+    QString lastError() const { return m_lastError; }
+    void close();
+
+    static QString dataSource(const QString &connectionString);
+
+private:
+    bool open();
+
+    sqlite3 *m_db = nullptr;
+    QString m_openedSource;
+    QString m_lastError;
+};
+
+// The SQL helpers the vocabulary database relies on, also used by the
+// generator that writes it: the collations named in its table definitions
+// and a `like` that disregards case beyond ASCII.
+namespace vocabularysql {
+inline constexpr const char *WesternCollation = "tolvamo_western";
+inline constexpr const char *CyrillicCollation = "tolvamo_cyrillic";
+void registerFunctions(sqlite3 *db);
+bool like(const QString &pattern, const QString &text);
+int compareWestern(const QString &a, const QString &b);
+int compareCyrillic(const QString &a, const QString &b);
+} // namespace vocabularysql

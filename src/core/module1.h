@@ -1,0 +1,37 @@
+#pragma once
+
+#include "languages.h"
+
+#include <QString>
+
+class SpeakingCharacter;
+struct Services;
+
+// The shared state of the program: the current selection and the flags that
+// pass between windows.
+struct Module1
+{
+    QString PrimaryLanguage = languages::NotChosen;
+    QString SecondaryLanguage = languages::NotChosen;
+    qint16 CurrentTheme = 0;
+    QString CurrentThemeName;
+    QString BoardMode;
+    bool ExitConfirmed = false;
+    bool MenuStarted = false;
+    bool DictionaryOpen = false;
+    SpeakingCharacter *Character = nullptr;
+};
+
+// Reads both languages from the settings store; true when both are chosen.
+bool LoadLanguages(Services &services);
+
+// 204 when the language of the named side is Russian, else 0.
+int CharsetFor(const Module1 &state, bool primarySide);
+
+// Reads "Last_Theme" and looks up the theme's name in the primary language.
+void LoadCurrentTheme(Services &services);
+
+// The theme a stored "Last_Theme" names: its leading number rounded to the
+// nearest whole number (halves to even); 0 or less, or beyond the 16-bit
+// range, gives theme 1.
+qint16 themeFromSetting(const QString &value);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class Connection;
+
+// One named result set: a query text that is replaced before each use, the
+// rows it returned and a current row. Rows are read whole when it opens, so
+// moving about is free.
+class Recordset
+{
+public:
+    Recordset(Connection &connection, QString defaultSource);
+
+    // The query text. Values typed by a user never go into it; they travel
+    // in `Parameters`, bound to the "?" marks of the text.
+    QString Source;
+    QVariantList Parameters;
+
+    // Runs the query. False (and no rows) when the database cannot answer it.
+    bool Open();
+    void Close();
+    bool isOpen() const { return m_open; }
+
+    int RecordCount() const { return int(m_rows.size()); }
+    void MoveFirst();
+    void Move(int rows);
+    void MoveNext();
+    bool atEnd() const;
+    int position() const { return m_current; }
+
+    // Fields of the current row by name, without regard to case; a name that
+    // is not a column, or no current row, reads as empty, 0 or no bytes.
+    QVariant field(const QString &name) const;
+    QString text(const QString &name) const;
+    int integer(const QString &name) const;
+    QByteArray blob(const QString &name) const;
+    bool isNull(const QString &name) const;
+
+private:
+    Connection &m_connection;
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    int m_current = 0;
+    bool m_open = false;
+};

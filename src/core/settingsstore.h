@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// The per-user settings store: text values under application "Dasvil Software",
+// section "Tolvamo", with key names compared without regard to case, so that
+// "Showanswer" written is "ShowAnswer" read back.
+class SettingsStore
+{
+public:
+    // The user's own store (an INI file in the user's configuration folder).
+    SettingsStore();
+    // A store kept in the given INI file; tests use a temporary one.
+    explicit SettingsStore(const QString &iniFile);
+
+    // Empty text for an absent key.
+    QString ReadSetting(const QString &key) const;
+    void WriteSetting(const QString &key, const QString &value);
+
+    QString fileName() const;
+
+private:
+    QString storedKey(const QString &key) const;
+
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// Reads a setting as a number the way the windows expect: leading blanks are
+// skipped, the leading decimal number is taken, and text that does not start
+// with a number counts as 0.
+double leadingNumber(const QString &text);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The speaking character as the windows use it: it queues animations and
+// speech, shows them in its own window and drops the queue on stop.
+class SpeakingCharacter
+{
+public:
+    virtual ~SpeakingCharacter() = default;
+
+    virtual void setPosition(int left, int top) = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual bool visible() const = 0;
+    // Drops every queued animation and speech.
+    virtual void stop() = 0;
+    // Queues a named animation ("Greet", "Wave", "Sad", ...).
+    virtual void play(const QString &animation) = 0;
+    // Queues speech; a leading "\Spd=N\" tag sets the rate and is never shown.
+    virtual void speak(const QString &text) = 0;
+    // Travels to the screen point; a negative duration takes the character's own time.
+    virtual void moveTo(int x, int y, int milliseconds = -1) = 0;
+    virtual void setLanguageId(int languageId) = 0;
+    virtual int languageId() const = 0;
+    virtual void setBalloonFont(const QString &fontName, int charset) = 0;
+};
+
+// Loads a character by name; null when it cannot be loaded.
+class CharacterLoader
+{
+public:
+    virtual ~CharacterLoader() = default;
+    virtual SpeakingCharacter *load(const QString &name, const QString &file) = 0;
+};

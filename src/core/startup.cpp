@@ -1,0 +1,36 @@
+#include "startup.h"
+
+#include "de.h"
+#include "module1.h"
+#include "programfolder.h"
+#include "services.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+bool Main(const QString &commandLine, Services &services, const StartWindows &windows)
+{
+    services.state.DictionaryOpen = false;
+    const QString database = programFolder() + QStringLiteral("/tolvamo.dat");
+    if (!QFileInfo(database).isFile()) {
+        services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
+                                 QStringLiteral("No vocabulary database found"));
+        return false;
+    }
+    services.de.Connection1.ConnectionString = connectionStringFor(database);
+    // A file that is there but no readable vocabulary would fail in every window.
+    if (!services.de.Connection1.check()) {
+        services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
+                                 QStringLiteral("The vocabulary database cannot be read"));
+        return false;
+    }
+    const bool dictionaryOnly = commandLine == QLatin1String("d");
+    services.state.MenuStarted = !dictionaryOnly;
+    const auto &open = dictionaryOnly ? windows.dictionary : windows.menu;
+    return open && open() != nullptr;
+}
+
+QString commandLineOf(const QStringList &arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The vocabulary as written in data/: themes and their words, each with an
+// emoji for its picture and a text in the six languages, real letters.
+namespace vocabulary {
+
+// Column order of the source files and of the texts below.
+inline const QStringList Languages = {"en", "ru", "uz", "fr", "de", "sp"};
+
+struct Entry
+{
+    QString emoji;
+    QStringList texts; // in the order of Languages
+    QString origin;    // "file:line", named in every error
+};
+
+struct Theme
+{
+    int id = 0;
+    Entry entry;
+    QVector<Entry> words;
+};
+
+struct Source
+{
+    QVector<Theme> themes;
+    QStringList errors;
+};
+
+// Reads data/themes.tsv and data/words/NN-*.tsv and checks every rule the
+// program relies on: ids 1..N without gaps, six texts and a picture for every
+// row, no two words of a theme with one spelling in a language, no double
+// quote, and every letter encodable in its language's code page.
+Source read(const QString &dataFolder);
+
+// The checks alone, for a source built in memory.
+QStringList check(const QVector<Theme> &themes);
+
+} // namespace vocabulary
