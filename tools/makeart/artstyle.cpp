@@ -1,0 +1,104 @@
+#include "artstyle.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace art {
+
+namespace {
+QVector<Picture> &registry()
+{
+    static QVector<Picture> pictures;
+    return pictures;
+}
+} // namespace
+
+void Registry::add(Picture picture)
+{
+    registry().push_back(std::move(picture));
+}
+
+const QVector<Picture> &Registry::all()
+{
+    return registry();
+}
+
+Registration::Registration(std::initializer_list<Picture> pictures)
+{
+    for (const Picture &p : pictures)
+        Registry::add(p);
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::Shadow);
+    painter.drawRoundedRect(rect.translated(0, 2), radius, radius);
+    QLinearGradient light(rect.topLeft(), rect.bottomLeft());
+    light.setColorAt(0, fill.lighter(118));
+    light.setColorAt(1, fill);
+    painter.setBrush(light);
+    painter.setPen(QPen(fill.darker(135), 2));
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
+}
+
+QImage roundButton(const QColor &fill, Look look, const std::function<void(QPainter &, const QRectF &)> &symbol,
+                   int size)
+{
+    QImage image = canvas(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor face = look == Look::Hover ? fill.lighter(115) : look == Look::Down ? fill.darker(115) : fill;
+    const qreal inset = look == Look::Down ? 2.5 : 1.5;
+    const QRectF circle(inset, inset, size - 2 * inset, size - 2 * inset - (look == Look::Down ? 0 : 1));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::Shadow);
+    painter.drawEllipse(circle.translated(0, 1.5));
+    QRadialGradient light(circle.center().x(), circle.top() + circle.height() * 0.3, circle.width() * 0.7);
+    light.setColorAt(0, face.lighter(135));
+    light.setColorAt(1, face);
+    painter.setBrush(light);
+    painter.setPen(QPen(face.darker(140), 2));
+    painter.drawEllipse(circle);
+    if (symbol)
+        symbol(painter, circle.adjusted(size * 0.22, size * 0.22, -size * 0.22, -size * 0.22));
+    return image;
+}
+
+void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji)
+{
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPixelSize(109);
+    QImage glyph = canvas(136, 128);
+    {
+        QPainter p(&glyph);
+        p.setFont(font);
+        p.drawText(glyph.rect(), Qt::AlignCenter, emoji);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = QSizeF(glyph.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(target.center() - QPointF(size.width() / 2, size.height() / 2), size), glyph);
+    painter.restore();
+}
+
+QFont displayFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace art

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
+
+#include <functional>
+
+// The one look of the program's art (see docs/art.md): a bright sky, sunny
+// yellow and fresh green over soft cream, rounded shapes with a darker rim
+// and a gentle top light, dark navy type.
+namespace art {
+
+namespace palette {
+inline const QColor Sky(0x4F, 0xC3, 0xF7);
+inline const QColor SkyDeep(0x02, 0x88, 0xD1);
+inline const QColor Navy(0x1A, 0x23, 0x7E);
+inline const QColor Sun(0xFF, 0xD5, 0x4F);
+inline const QColor SunDeep(0xFF, 0xA0, 0x00);
+inline const QColor Leaf(0x66, 0xBB, 0x6A);
+inline const QColor LeafDeep(0x2E, 0x7D, 0x32);
+inline const QColor Coral(0xEF, 0x53, 0x50);
+inline const QColor CoralDeep(0xC6, 0x28, 0x28);
+inline const QColor Cream(0xFF, 0xF8, 0xE1);
+inline const QColor Paper(0xFF, 0xFD, 0xF5);
+inline const QColor Shadow(0, 0, 0, 50);
+} // namespace palette
+
+// A picture the generator writes: its file name (without ".png") and how to draw it.
+struct Picture
+{
+    QString name;
+    std::function<QImage()> draw;
+};
+
+// Each window's art file registers its pictures here at start-up.
+class Registry
+{
+public:
+    static void add(Picture picture);
+    static const QVector<Picture> &all();
+};
+
+// Registers pictures from a file's static initialiser:
+//   static const art::Registration r({{"menu_background", &drawBackground}, ...});
+struct Registration
+{
+    explicit Registration(std::initializer_list<Picture> pictures);
+};
+
+// A transparent image to draw on.
+QImage canvas(int width, int height);
+// A rounded panel with the program's rim and top light.
+void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal radius);
+// A round button face (45 x 45 buttons) in one of its three looks.
+enum class Look { Up, Hover, Down };
+QImage roundButton(const QColor &fill, Look look, const std::function<void(QPainter &, const QRectF &)> &symbol,
+                   int size = 45);
+// An emoji glyph drawn to fit a rectangle.
+void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji);
+// The program's display type.
+QFont displayFont(int pixelSize, bool bold = true);
+
+} // namespace art

@@ -1,0 +1,31 @@
+// Draws every picture of the program's art into <program folder>/pictures.
+//   makeart <output folder>
+
+#include "artstyle.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makeart <output folder>\n");
+        return 1;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(output.path());
+    int failures = 0;
+    for (const art::Picture &picture : art::Registry::all()) {
+        const QImage image = picture.draw();
+        if (image.isNull() || !image.save(output.filePath(picture.name + QStringLiteral(".png")))) {
+            std::fprintf(stderr, "makeart: cannot draw %s\n", qPrintable(picture.name));
+            ++failures;
+        }
+    }
+    std::printf("makeart: %lld pictures\n", qlonglong(art::Registry::all().size()));
+    return failures ? 1 : 0;
+}
