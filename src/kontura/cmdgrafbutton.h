@@ -168,9 +168,7 @@ protected:
 
 private:
     void TrackMouse(float X, float Y);
-    void handlePress(QMouseEvent *event, bool doubleClick);
-    void handleMove(QMouseEvent *event);
-    void handleRelease(QMouseEvent *event);
+    bool handleMouse(QMouseEvent *event);
     void handleKey(QKeyEvent *event);
     bool reachesPicture(const QPoint &pos) const;
     void showPicture(const QPixmap &picture);
@@ -188,11 +186,13 @@ private:
     Color m_foreColorMove = ColorWindowText;
     Color m_foreColorDown = ColorWindowText;
     bool m_pressed = false;
-    bool m_capture = false;
+    // The capture that a press gives until the release (Qt's implicit grab),
+    // as opposed to the grab taken for hovering.
+    bool m_pressCapture = false;
+    // A press reached the button since the last release (for Click).
+    bool m_pressSeen = false;
     qint16 m_mousePointer = 0;
     QPixmap m_mouseIcon;
-    QRegion m_shape;
-    bool m_shapeApplied = false;
 };
 
 } // namespace kontura

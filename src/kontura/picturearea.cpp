@@ -1,0 +1,119 @@
+#include "kontura/picturearea.h"
+
+#include "kontura/systemcolors.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kontura {
+
+namespace {
+
+constexpr QSize newAreaSize{49, 25};
+
+QStringList textLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return lines.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+PictureArea::PictureArea(QWidget *parent)
+    : QWidget(parent)
+{
+    // The surface covers the whole area, so nothing beneath needs painting;
+    // this also keeps redraws of the area from being paint requests of the
+    // button.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(QRect(QPoint(0, 0), newAreaSize));
+    rebuildSurface();
+}
+
+void PictureArea::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (!m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize());
+    clearText();
+}
+
+void PictureArea::clearText()
+{
+    m_position = QPointF(0, 0);
+    rebuildSurface();
+    update();
+}
+
+void PictureArea::printText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QPainter painter(&m_surface);
+    painter.setFont(font());
+    painter.setPen(resolveColor(m_textColor, palette()));
+    const QPointF topLeft = m_position / TwipsPerPixel;
+    const QFontMetricsF metrics(font(), this);
+    qreal y = topLeft.y() + metrics.ascent();
+    for (const QString &line : textLines(text)) {
+        painter.drawText(QPointF(topLeft.x(), y), line);
+        y += metrics.lineSpacing();
+    }
+    update();
+}
+
+float PictureArea::textWidth(const QString &text) const
+{
+    const QFontMetricsF metrics(font(), this);
+    qreal width = 0;
+    for (const QString &line : textLines(text))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return float(width * TwipsPerPixel);
+}
+
+float PictureArea::textHeight(const QString &text) const
+{
+    const QFontMetricsF metrics(font(), this);
+    const auto lines = textLines(text).size();
+    return float((metrics.height() + metrics.lineSpacing() * qreal(lines - 1)) * TwipsPerPixel);
+}
+
+QSizeF PictureArea::sizeInTwips() const
+{
+    return QSizeF(size()) * TwipsPerPixel;
+}
+
+void PictureArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface);
+}
+
+void PictureArea::changeEvent(QEvent *event)
+{
+    // The background under a missing picture follows the palette.
+    if (event->type() == QEvent::PaletteChange && m_picture.isNull())
+        clearText();
+    QWidget::changeEvent(event);
+}
+
+void PictureArea::rebuildSurface()
+{
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    // Text drawn on the surface must measure as it does on screen.
+    const int dotsPerMeterX = qRound(logicalDpiX() / 0.0254);
+    const int dotsPerMeterY = qRound(logicalDpiY() / 0.0254);
+    m_surface.setDotsPerMeterX(dotsPerMeterX);
+    m_surface.setDotsPerMeterY(dotsPerMeterY);
+    m_surface.fill(resolveColor(ColorMenu, palette()));
+    if (!m_picture.isNull()) {
+        QPainter painter(&m_surface);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+} // namespace kontura

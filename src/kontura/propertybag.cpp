@@ -1,0 +1,7 @@
+#include "kontura/propertybag.h"
+
+namespace kontura {
+
+PropertyBag::~PropertyBag() = default;
+
+} // namespace kontura

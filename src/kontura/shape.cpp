@@ -1,0 +1,40 @@
+#include "kontura/shape.h"
+
+#include <QList>
+
+namespace kontura {
+
+QRegion ShapeFromPicture(const QImage &picture, Color cutAway)
+{
+    // Non-premultiplied pixels keep the colour of transparent pixels, so a
+    // pixel is compared by its colour alone whatever its alpha.
+    const QImage image = picture.format() == QImage::Format_RGB32
+                                 || picture.format() == QImage::Format_ARGB32
+                             ? picture
+                             : picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(cutAway & 0xFF, (cutAway >> 8) & 0xFF, (cutAway >> 16) & 0xFF)
+                       & RGB_MASK;
+    const int width = image.width();
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < width) {
+            while (x < width && (line[x] & RGB_MASK) == white)
+                ++x;
+            if (x == width)
+                break;
+            const int start = x;
+            while (x < width && (line[x] & RGB_MASK) != white)
+                ++x;
+            runs.append(QRect(start, y, x - start, 1));
+        }
+    }
+    // The runs come sorted by row and then by column, one band per row, which
+    // is the form setRects takes as it is.
+    QRegion shape;
+    shape.setRects(runs.constData(), int(runs.size()));
+    return shape;
+}
+
+} // namespace kontura
