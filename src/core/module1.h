@@ -19,6 +19,8 @@ struct Module1
     bool ExitConfirmed = false;
     bool MenuStarted = false;
     bool DictionaryOpen = false;
+    // The code chosen in the Dictionary's target-language list; empty when none is chosen.
+    QString DictionaryTarget;
     SpeakingCharacter *Character = nullptr;
 };
 

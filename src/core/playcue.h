@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+struct Services;
+
+// The sound files beside the program, in its "sounds" folder.
+namespace sounds {
+
+inline const QString ClickFile = QStringLiteral("Click.wav");
+inline const QString RightFile = QStringLiteral("Right.wav");
+inline const QString WrongFile = QStringLiteral("Wrong.wav");
+inline const QString TrainFile = QStringLiteral("train.wav");
+inline const QString SilentFile = QStringLiteral("silent.wav");
+// The train game's gunshot plays beside the cues, through its own output.
+inline const QString GunshotFile = QStringLiteral("gunshot.WAV");
+
+// The full path of a file in the program's sounds folder.
+QString path(const QString &file);
+
+} // namespace sounds
+
+// Plays one of the five cues by name ("Click", "Right", "Wrong", "Train",
+// "Silent", compared exactly) through the cue output and returns at once;
+// "Train" repeats until another cue starts. Any other name plays nothing.
+void PlayCue(Services &services, const QString &name);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct Services;
+
+// How a word of each language is prepared before the character says it.
+enum class TextStep { None, RestoreAccents, RestoreCyrillic, TransliterateUzbek };
+
+struct SpeechSetting
+{
+    int languageId; // the character's speech language
+    TextStep step;
+};
+
+// The speech setting of a language code; none for a code outside the table.
+std::optional<SpeechSetting> speechSettingFor(const QString &code);
+
+// Runs one text step on a word.
+QString prepareWord(TextStep step, const QString &word);
+
+// Lower-cases the text and turns the stored form of accented letters
+// (Cyrillic look-alikes, "й" for "é") back into the accented letters.
+QString RestoreAccents(const QString &text);
+
+// Keeps the Cyrillic letters А to я and spaces; drops everything else
+// (Ё, ё, digits, hyphens, Latin letters, punctuation).
+QString RestoreCyrillic(const QString &text);
+
+// Writes an Uzbek word in Latin letters with Cyrillic letters, so that the
+// Russian voice can read it ("o'rik" becomes "урик").
+QString TransliterateUzbek(const QString &word);
+
+// The rate tag in front of every spoken word: 120 words a minute.
+inline const QString SpeakingRateTag = QStringLiteral("\\Spd=120\\");
+
+// Has the character pronounce a word of the learning language (in the
+// Dictionary, of its target language). Every step that cannot be done (no
+// character, no target chosen) is skipped; nothing is ever reported.
+void SpeakWord(Services &services, const QString &word);

@@ -1,0 +1,15 @@
+#include "togglecharacter.h"
+
+#include "speakingcharacter.h"
+
+void ToggleCharacter(SpeakingCharacter *character, bool stopFirst)
+{
+    if (!character)
+        return;
+    if (stopFirst)
+        character->stop();
+    if (character->visible())
+        character->hide();
+    else
+        character->show();
+}
