@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+class ChoiceTable;
+class RandomSource;
+
+// The rules of the picture board, apart from its window: the card order, the
+// card grid, where the choice popup opens, the counters and the character's
+// reactions.
+namespace boardrules {
+
+// Lengths of the board are kept in twips, as the board is laid out.
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr int Columns = 5;
+inline constexpr int PictureWidth = 1815;  // 121 px
+inline constexpr int PictureHeight = 1695; // 113 px
+inline constexpr int ColumnPitch = 1915;
+inline constexpr int RowPitch = 1795;
+// One line of the card labels' font: where the secondary word sits over the picture's bottom edge.
+inline constexpr int LabelLineHeight = 210;
+// Up to this many cards fit the viewport: no thumb, a fixed card area height.
+inline constexpr int CardsWithoutScrolling = 20;
+inline constexpr int ShortCardAreaHeight = 7200; // 480 px
+inline constexpr int CardAreaWidth = 10000;      // 666 2/3 px, wider than the viewport
+
+// Whole pixels of a length in twips (to the nearest pixel).
+int pixels(double twips);
+QRect pixels(const QRect &twips);
+
+// Card order, N random transpositions of 1..N after a re-seed, then the choice
+// table after another re-seed. CardOrder[i - 1] is the word row of card i.
+void ShuffleCards(int cards, RandomSource &random, QVector<qint16> &CardOrder, ChoiceTable &table);
+
+// Where card i (1-based) lies in the card area, in twips: five to a row.
+QRect cardPicture(int card);
+// The primary word over the picture's top edge; the secondary word with its
+// first line over the bottom edge (lineHeight: the label's height then).
+QPoint primaryLabelTopLeft(int card);
+QPoint secondaryLabelTopLeft(int card, int lineHeight = LabelLineHeight);
+// The card area's height in twips: down to the last picture's bottom, or the
+// fixed height while no scrolling is needed.
+int cardAreaHeight(int cards);
+bool thumbVisible(int cards);
+
+// Where the choice popup opens, in card area pixels: at the pointer (the
+// picture's corner plus the pointer's place inside the element clicked),
+// upwards when it would run below the viewport, leftwards when it would run
+// past the card area's right edge.
+struct PopupFrame
+{
+    QPoint pictureTopLeft;   // in the card area
+    QPoint pointerInElement; // inside the picture or one of its labels
+    int cardAreaTop = 0;     // 0 or negative when scrolled
+    int viewportHeight = 0;
+    int cardAreaWidth = 0;
+    QSize popup;
+};
+QPoint popupTopLeft(const PopupFrame &frame);
+
+// A counter's next text: its number plus one ("0" -> "1").
+QString nextCount(const QString &counter);
+
+// The character's reaction to a right or wrong choice, by the time of day:
+// even two-second spans give the first name.
+QString rightAnimation(double secondsSinceMidnight);
+QString wrongAnimation(double secondsSinceMidnight);
+
+} // namespace boardrules
