@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCursor>
+
+// The program's own pointers, drawn by its art.
+enum class ProgramCursor {
+    Arrow,      // every window's pointer
+    OpenHand,   // over cards and themes that can be picked up
+    ClosedHand, // while holding one
+};
+
+// The pointer of the program's art; Qt's own shape of the same kind when the
+// picture is missing.
+QCursor programCursor(ProgramCursor kind);
+
+// The pointer a window description names: "arrow", "openhand", "closedhand";
+// "system" (or an unknown name) gives the system's arrow.
+QCursor programCursor(const QString &name);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QJsonObject;
+class QLabel;
+namespace kontura {
+class cmdGrafButton;
+}
+
+// A window's controls kept as data: a JSON file in a Qt resource of the
+// window's library, loaded when the window is made. The description sets up
+// the window itself (borderless, fixed size, centred, background picture,
+// pointer) and creates its controls by class:
+//
+//   {
+//     "window": {"size": [250, 100], "background": "@frmexit_background",
+//                "cursor": "arrow", "title": "Tolvamo"},
+//     "controls": [
+//       {"name": "lblExit", "class": "Label", "geometry": [22, 16, 207, 29],
+//        "properties": {"Font": {"name": "Times New Roman", "size": 14.25, "bold": true},
+//                       "ForeColor": "#FFFFFF", "Alignment": "center"}},
+//       {"name": "cmdYes", "class": "Kontura.cmdGrafButton", "geometry": [22, 58, 91, 35],
+//        "properties": {"PictureUp": "@caption_small_up", "Caption": "Yes",
+//                       "ForeColor": "#0000FF", ...}}
+//     ]
+//   }
+//
+// Classes: "Kontura.cmdGrafButton" (properties are the button's persisted
+// keys, read through its property bag), "Label" (Caption, Font, ForeColor,
+// Alignment left/center/right, VAlignment top/center/bottom, WordWrap) and
+// "Image" (Picture, Stretch). Every control may say "Visible": false. A font
+// may carry "charset", which the control keeps as its "charset" property.
+// Geometry is left, top, width, height in pixels.
+class WindowDescription
+{
+public:
+    // Reads the description and builds it on window. A missing or broken
+    // description, an unknown class or a missing picture leaves that part
+    // out (with a warning), never more.
+    static WindowDescription load(const QString &resource, QWidget *window);
+
+    bool isValid() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    // Controls by name; nullptr for a name the description does not hold.
+    QWidget *control(const QString &name) const;
+    kontura::cmdGrafButton *button(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    // Names of the controls in the order of the description.
+    QStringList names() const { return m_order; }
+
+    // Moves a top-level window to the middle of its screen.
+    static void centreOnScreen(QWidget *window);
+
+private:
+    void setUpWindow(const QJsonObject &window, QWidget *host);
+    QWidget *create(const QJsonObject &control, QWidget *host);
+
+    QHash<QString, QPointer<QWidget>> m_controls;
+    QStringList m_order;
+    QString m_error;
+};
