@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/fixedwindow.h"
+
+class QTimer;
+struct Services;
+
+// Shows the program's name, version and credits while the character wanders
+// over the screen.
+class frmAbout final : public FixedWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(Services &services, QWidget *parent = nullptr);
+
+private:
+    void Timer1_Timer();
+    void cmdClose_MouseUp();
+
+    Services &m_services;
+    QTimer *Timer1;
+};
+
+// The about window's text: name and version on the first line, then the credits.
+QString aboutText();
