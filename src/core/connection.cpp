@@ -90,6 +90,16 @@ int compareCyrillic(const QString &a, const QString &b)
     return ordered(collator.compare(a, b), a, b);
 }
 
+const char *const CreateTables =
+    "CREATE TABLE tema (tema INTEGER PRIMARY KEY, pic BLOB,"
+    " en TEXT COLLATE tolvamo_western, ru TEXT COLLATE tolvamo_cyrillic,"
+    " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
+    " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western);"
+    "CREATE TABLE wrd (wid INTEGER PRIMARY KEY, tema INTEGER, rasm BLOB,"
+    " en TEXT COLLATE tolvamo_western, ru TEXT COLLATE tolvamo_cyrillic,"
+    " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
+    " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western);";
+
 void registerFunctions(sqlite3 *db)
 {
     const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;

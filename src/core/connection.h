@@ -53,6 +53,9 @@ namespace vocabularysql {
 inline constexpr const char *WesternCollation = "tolvamo_western";
 inline constexpr const char *CyrillicCollation = "tolvamo_cyrillic";
 void registerFunctions(sqlite3 *db);
+// The table definitions of the vocabulary database, with each text column
+// ordered by the collation of its language.
+extern const char *const CreateTables;
 bool like(const QString &pattern, const QString &text);
 int compareWestern(const QString &a, const QString &b);
 int compareCyrillic(const QString &a, const QString &b);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "core/connection.h"
 #include "core/programfolder.h"
 
 #include <QBuffer>
@@ -60,11 +61,9 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
     sqlite3 *db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
         return false;
+    vocabularysql::registerFunctions(db);
     bool ok = exec(db, "BEGIN")
-              && exec(db, "CREATE TABLE tema (tema INTEGER PRIMARY KEY, pic BLOB, en TEXT, ru TEXT, uz TEXT,"
-                          " fr TEXT, De TEXT, sp TEXT)")
-              && exec(db, "CREATE TABLE wrd (wid INTEGER PRIMARY KEY, tema INTEGER, rasm BLOB, en TEXT,"
-                          " ru TEXT, uz TEXT, fr TEXT, De TEXT, sp TEXT)");
+              && exec(db, vocabularysql::CreateTables);
     const QByteArray defaultPicture = fixtureJpeg(Qt::darkCyan);
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO tema VALUES (?,?,?,?,?,?,?,?)", -1, &statement, nullptr);
@@ -99,6 +98,8 @@ TestServices::TestServices()
       services{state, *settings, de, cues, effects, agent, clock, random, dialogs}
 {
     setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
+    // Tests run side by side: each keeps its own scratch picture file.
+    qputenv("windir", QFile::encodeName(m_dir.path()));
 }
 
 bool TestServices::useDatabase(const QVector<FixtureTheme> &themes, const QVector<FixtureWord> &words)

@@ -42,6 +42,9 @@ QVector<FixtureWord> numberedWords(int theme, int count);
 // folder (its pictures and sounds).
 class TestServices
 {
+    // First, so that it exists before the settings file is made in it.
+    QTemporaryDir m_dir;
+
 public:
     TestServices();
 
@@ -68,6 +71,5 @@ public:
     void loadCharacter();
 
 private:
-    QTemporaryDir m_dir;
     int m_databases = 0;
 };

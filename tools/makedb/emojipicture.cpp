@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontMetrics>
+#include <QRawFont>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -17,8 +17,8 @@ QImage glyph(const QString &emoji)
 {
     QFont font(QStringLiteral("Noto Color Emoji"));
     font.setPixelSize(GlyphPixels);
-    const QFontMetrics metrics(font);
-    if (!metrics.inFontUcs4(emoji.toUcs4().value(0)))
+    // Only the emoji font's own glyph will do, never a fallback font's letter.
+    if (!QRawFont::fromFont(font).supportsCharacter(emoji.toUcs4().value(0)))
         return {};
     QImage image(GlyphPixels * 2, GlyphPixels * 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

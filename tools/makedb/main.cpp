@@ -105,14 +105,7 @@ int main(int argc, char *argv[])
     {
         Database db(building);
         db.exec("PRAGMA journal_mode=OFF; BEGIN;");
-        db.exec("CREATE TABLE tema (tema INTEGER PRIMARY KEY, pic BLOB NOT NULL,"
-                " en TEXT COLLATE tolvamo_western, ru TEXT COLLATE tolvamo_cyrillic,"
-                " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
-                " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western)");
-        db.exec("CREATE TABLE wrd (wid INTEGER PRIMARY KEY, tema INTEGER NOT NULL, rasm BLOB NOT NULL,"
-                " en TEXT COLLATE tolvamo_western, ru TEXT COLLATE tolvamo_cyrillic,"
-                " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
-                " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western)");
+        db.exec(vocabularysql::CreateTables);
         sqlite3_stmt *theme = db.prepare("INSERT INTO tema VALUES (?,?,?,?,?,?,?,?)");
         sqlite3_stmt *word = db.prepare("INSERT INTO wrd VALUES (?,?,?,?,?,?,?,?,?)");
         for (const vocabulary::Theme &t : source.themes) {

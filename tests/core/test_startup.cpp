@@ -1,0 +1,96 @@
+#include "fixture.h"
+
+#include "core/programfolder.h"
+#include "core/startup.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    struct Opened
+    {
+        QStringList windows;
+        StartWindows starts;
+        QWidget widget;
+        Opened()
+        {
+            starts.menu = [this] { windows << QStringLiteral("menu"); return &widget; };
+            starts.dictionary = [this] { windows << QStringLiteral("dictionary"); return &widget; };
+        }
+    };
+
+private slots:
+    void commandLineChoosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("menuStarted");
+        QTest::addRow("d") << "d" << "dictionary" << false;
+        QTest::addRow("capital D") << "D" << "menu" << true;
+        QTest::addRow("d with more") << "d x" << "menu" << true;
+        QTest::addRow("blank before d") << " d" << "menu" << true;
+        QTest::addRow("empty") << "" << "menu" << true;
+    }
+    void commandLineChoosesTheWindow()
+    {
+        QFETCH(QString, commandLine);
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 1));
+        setProgramFolder(t.folder());
+        QFile::copy(t.folder() + QStringLiteral("/vocabulary1.dat"), t.folder() + QStringLiteral("/tolvamo.dat"));
+        t.state.DictionaryOpen = true;
+        Opened opened;
+        QVERIFY(Main(commandLine, t.services, opened.starts));
+        QFETCH(QString, window);
+        QCOMPARE(opened.windows, QStringList{window});
+        QTEST(t.state.MenuStarted, "menuStarted");
+        QVERIFY(!t.state.DictionaryOpen);
+        QCOMPARE(t.de.Connection1.ConnectionString,
+                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=")
+                     + t.folder() + QStringLiteral("/tolvamo.dat"));
+        QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    void missingDatabaseEndsBeforeAnyWindow()
+    {
+        TestServices t;
+        setProgramFolder(t.folder());
+        Opened opened;
+        QVERIFY(!Main(QString(), t.services, opened.starts));
+        QVERIFY(opened.windows.isEmpty());
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("No vocabulary database found"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(t.dialogs.messages[0].icon, QMessageBox::Critical);
+    }
+
+    void unreadableDatabaseEndsWithAClearMessage()
+    {
+        TestServices t;
+        setProgramFolder(t.folder());
+        QFile file(t.folder() + QStringLiteral("/tolvamo.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no database");
+        file.close();
+        Opened opened;
+        QVERIFY(!Main(QStringLiteral("d"), t.services, opened.starts));
+        QVERIFY(opened.windows.isEmpty());
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read"));
+    }
+
+    void commandLineOfArguments()
+    {
+        QCOMPARE(commandLineOf({QStringLiteral("tolvamo")}), QString());
+        QCOMPARE(commandLineOf({QStringLiteral("tolvamo"), QStringLiteral("d")}), QStringLiteral("d"));
+        QCOMPARE(commandLineOf({QStringLiteral("tolvamo"), QStringLiteral("d"), QStringLiteral("x")}),
+                 QStringLiteral("d x"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,0 +1,209 @@
+#include "fixture.h"
+
+#include "core/connection.h"
+#include "core/storedtext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+// en, ru, uz, fr, De, sp in their stored form.
+FixtureWord word(const QString &en, const QString &ru, const QString &fr, const QString &de)
+{
+    return {1, {en, ru, en, fr, de, en}, {}};
+}
+} // namespace
+
+class TestVocabularyStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultQueryTexts()
+    {
+        De de;
+        QCOMPARE(de.rswrd.Source, QStringLiteral("select * from wrd"));
+        QCOMPARE(de.rstema.Source, QStringLiteral("select * from tema"));
+        QCOMPARE(de.rsdict.Source, QStringLiteral("SELECT en AS pl,wid FROM wrd"));
+        QCOMPARE(de.rsPICT.Source, QStringLiteral("select * from wrd where tema=-1"));
+    }
+
+    void queryTexts()
+    {
+        QCOMPARE(queries::WordsOfTheme(3), QStringLiteral("select * from wrd where tema=3"));
+        QCOMPARE(queries::ThemeById(12), QStringLiteral("select * from tema where tema=12"));
+        QCOMPARE(queries::Translation(QStringLiteral("FR"), 0), QStringLiteral("select FR as sl,rasm from wrd where wid=0"));
+        const queries::Search search = queries::DictionarySearch(QStringLiteral("EN"), QStringLiteral("a?b\"c"));
+        QCOMPARE(search.source, QStringLiteral("SELECT EN AS pl,wid FROM wrd WHERE EN like ? order by EN"));
+        QCOMPARE(search.pattern, QStringLiteral("a%bc%"));
+        // A column comes only from the six codes.
+        QVERIFY(queries::DictionarySearch(QStringLiteral("en; drop table wrd"), QString()).source.isEmpty());
+        QVERIFY(queries::Translation(QStringLiteral("XX"), 1).isEmpty());
+    }
+
+    void languageColumn_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("column");
+        QTest::addRow("EN") << "EN" << "en";
+        QTest::addRow("RU") << "RU" << "ru";
+        QTest::addRow("UZ") << "UZ" << "uz";
+        QTest::addRow("FR") << "FR" << "fr";
+        QTest::addRow("DE") << "DE" << "De";
+        QTest::addRow("SP") << "SP" << "sp";
+        QTest::addRow("lower case") << "en" << "";
+        QTest::addRow("not chosen") << "  " << "";
+    }
+    void languageColumn()
+    {
+        QFETCH(QString, code);
+        QTEST(languages::LanguageColumn(code), "column");
+    }
+
+    void like_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::addRow("prefix") << "ab%" << "abc" << true;
+        QTest::addRow("not a prefix") << "b%" << "abc" << false;
+        QTest::addRow("case of ASCII") << "AB%" << "abc" << true;
+        QTest::addRow("case of Cyrillic") << "со%" << "Собака" << true;
+        QTest::addRow("case of a stored accent") << "й%" << "Йcole" << true;
+        QTest::addRow("run in the middle") << "a%c%" << "abbbc" << true;
+        QTest::addRow("run needs its letter") << "a%c%" << "abbb" << false;
+        QTest::addRow("empty pattern tail") << "%" << "" << true;
+        QTest::addRow("one-character wildcard") << "c_t" << "cat" << true;
+        QTest::addRow("exact without wildcard") << "cat" << "cats" << false;
+    }
+    void like()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QTEST(vocabularysql::like(pattern, text), "matches");
+    }
+
+    void recordsetMovesAndFields()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(2, 5));
+        Recordset &words = t.de.rswrd;
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(2)), 5);
+        words.MoveFirst();
+        words.Move(2);
+        QCOMPARE(words.text(QStringLiteral("EN")), QStringLiteral("word3"));
+        QCOMPARE(words.text(QStringLiteral("de")), QStringLiteral("Wort3"));
+        QCOMPARE(words.integer(QStringLiteral("WID")), 8);
+        QCOMPARE(words.integer(QStringLiteral("tema")), 2);
+        words.MoveNext();
+        words.MoveNext();
+        QVERIFY(!words.atEnd());
+        words.MoveNext();
+        QVERIFY(words.atEnd());
+        QCOMPARE(words.text(QStringLiteral("en")), QString());
+        QCOMPARE(words.text(QStringLiteral("nosuchcolumn")), QString());
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(3)), 0);
+    }
+
+    void dictionarySearch_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::addRow("start of the word") << "EN" << "ca" << QStringList{"car", "cat"};
+        QTest::addRow("question mark for any run") << "EN" << "a?e" << QStringList{"apple"};
+        QTest::addRow("leading question mark") << "EN" << "?na" << QStringList{"banana"};
+        QTest::addRow("double quote ignored") << "EN" << "c\"at" << QStringList{"cat"};
+        QTest::addRow("single quote is only a letter") << "EN" << "'" << QStringList{};
+        QTest::addRow("typed percent is a wildcard") << "EN" << "%na" << QStringList{"banana"};
+        QTest::addRow("empty lists all in order") << "EN" << ""
+                                                  << QStringList{"apple", "banana", "car", "cat", "école"};
+        QTest::addRow("German column") << "DE" << "k" << QStringList{"Katze"};
+        QTest::addRow("Russian any case") << "RU" << "К" << QStringList{"кошка"};
+        QTest::addRow("Russian order") << "RU" << "" << QStringList{"банан", "кошка", "машина", "школа", "яблоко"};
+        QTest::addRow("typed accent finds stored accent") << "FR" << "é" << QStringList{"école"};
+        QTest::addRow("accents sort with their letter") << "FR" << "" << QStringList{"banane", "chat", "école", "pomme", "voiture"};
+    }
+    void dictionarySearch()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        TestServices t;
+        QVERIFY(t.useDatabase({{{QStringLiteral("things")}, {}}},
+                              {word("cat", "кошка", "chat", "Katze"), word("apple", "яблоко", "pomme", "Apfel"),
+                               word("car", "машина", "voiture", "Auto"), word("banana", "банан", "banane", "Banane"),
+                               word("йcole", "школа", "йcole", "Schule")}));
+        // What the user types goes into the store's form before it becomes a pattern.
+        const int charset = languages::charsetOf(code);
+        const queries::Search search = queries::DictionarySearch(code, storedtext::stored(typed, charset));
+        De::requery(t.de.rsdict, search.source, {search.pattern});
+        QStringList shown;
+        for (t.de.rsdict.MoveFirst(); !t.de.rsdict.atEnd(); t.de.rsdict.MoveNext())
+            shown << storedtext::display(t.de.rsdict.text(QStringLiteral("pl")), charset);
+        QCOMPARE(shown, found);
+    }
+
+    void blobPictureThroughTheScratchFile()
+    {
+        TestServices t;
+        const QByteArray big = fixtureJpeg(Qt::red, 200, 200);
+        const QByteArray small = fixtureJpeg(Qt::blue, 10, 10);
+        QVERIFY(big.size() > small.size());
+        QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}},
+                              {{1, {QStringLiteral("big")}, big}, {1, {QStringLiteral("small")}, small}}));
+        Recordset &words = t.de.rswrd;
+        De::requery(words, queries::WordsOfTheme(1));
+        words.MoveFirst();
+        QCOMPARE(LoadBlobPicture(words, QStringLiteral("rasm")).size(), QSize(200, 200));
+        words.MoveNext();
+        const QPixmap second = LoadBlobPicture(words, QStringLiteral("rasm"));
+        QCOMPARE(second.size(), QSize(10, 10));
+        // The shorter picture leaves no tail of the longer one behind.
+        QCOMPARE(QFileInfo(scratchPicturePath()).size(), qint64(small.size()));
+    }
+
+    void brokenPictureGivesNullPixmap()
+    {
+        TestServices t;
+        QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}}, {{1, {QStringLiteral("x")}, QByteArray("not a picture")}}));
+        De::requery(t.de.rswrd, queries::WordsOfTheme(1));
+        t.de.rswrd.MoveFirst();
+        QVERIFY(LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
+        t.de.rswrd.MoveNext();
+        QVERIFY(LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
+    }
+
+    void connectionCheck_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::addRow("not a database") << QByteArray("garbage garbage garbage") << false;
+        QTest::addRow("empty file") << QByteArray() << false;
+    }
+    void connectionCheck()
+    {
+        QFETCH(QByteArray, content);
+        TestServices t;
+        const QString path = t.folder() + QStringLiteral("/broken.dat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        t.de.Connection1.ConnectionString = connectionStringFor(path);
+        QTEST(t.de.Connection1.check(), "readable");
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 0);
+    }
+
+    void fixtureDatabasePassesTheCheck()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 1));
+        QVERIFY(t.de.Connection1.check());
+        QCOMPARE(Connection::dataSource(t.de.Connection1.ConnectionString), t.folder() + "/vocabulary1.dat");
+    }
+};
+
+QTEST_MAIN(TestVocabularyStore)
+#include "test_vocabularystore.moc"

@@ -1,0 +1,88 @@
+#include "emojipicture.h"
+#include "vocabularysource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString ThemeHeader = QStringLiteral("id\temoji\ten\tru\tuz\tfr\tde\tsp\n");
+const QString WordHeader = QStringLiteral("emoji\ten\tru\tuz\tfr\tde\tsp\n");
+const QString Animals = QStringLiteral("1\t🐶\tanimals\tживотные\thayvonlar\tanimaux\tTiere\tanimales\n");
+const QString Dog = QStringLiteral("🐕\tdog\tсобака\tit\tchien\tHund\tperro\n");
+const QString Cat = QStringLiteral("🐈\tcat\tкошка\tmushuk\tchat\tKatze\tgato\n");
+
+void write(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+} // namespace
+
+class TestVocabularySource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brokenRulesAreNamedWithTheirRow_data()
+    {
+        QTest::addColumn<QString>("themes");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("valid") << Animals << Dog + Cat << QString();
+        QTest::addRow("missing text") << Animals << Dog + "🐈\tcat\t\tmushuk\tchat\tKatze\tgato\n"
+                                      << "01-animals.tsv:3: no ru text";
+        QTest::addRow("missing column") << Animals << Dog + "🐈\tcat\tкошка\n"
+                                        << "01-animals.tsv:3: 3 columns instead of 7";
+        QTest::addRow("blank picture") << Animals << Dog + "\tcat\tкошка\tmushuk\tchat\tKatze\tgato\n"
+                                       << "01-animals.tsv:3: no picture";
+        QTest::addRow("duplicate spelling in a theme, any case")
+            << Animals << Dog + "🐈\tDog\tкошка\tmushuk\tchat\tKatze\tgato\n"
+            << "01-animals.tsv:3: en \"Dog\" is also the word of 01-animals.tsv:2";
+        QTest::addRow("letter outside the code page")
+            << Animals << Dog + "🐈\tcat\tкошка\tmushuk\tchat\tKatze\tgato\u0131\n"
+            << "01-animals.tsv:3: sp \"gato\u0131\" has a letter outside its code page";
+        QTest::addRow("Uzbek with the modifier letter")
+            << Animals << Dog + "🐓\trooster\tпетух\txo\u02BBroz\tcoq\tHahn\tgallo\n"
+            << "01-animals.tsv:3: uz \"xo\u02BBroz\" has a letter outside its code page";
+        QTest::addRow("double quote") << Animals << Dog + "🐈\tcat\tкошка\tmushuk\tchat\t\"Katze\"\tgato\n"
+                                      << "01-animals.tsv:3: de \"\"Katze\"\" holds a double quote";
+        QTest::addRow("theme id gap") << Animals + "3\t🐦\tbirds\tптицы\tqushlar\toiseaux\tVögel\taves\n"
+                                      << Dog << "themes.tsv:3: theme id 3 where 2 is expected (ids run 1, 2, 3 ... without gaps)";
+    }
+    void brokenRulesAreNamedWithTheirRow()
+    {
+        QFETCH(QString, themes);
+        QFETCH(QString, words);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("words")));
+        write(dir.filePath(QStringLiteral("themes.tsv")), ThemeHeader + themes);
+        write(dir.filePath(QStringLiteral("words/01-animals.tsv")), WordHeader + words);
+        const vocabulary::Source source = vocabulary::read(dir.path());
+        if (error.isEmpty()) {
+            QCOMPARE(source.errors, QStringList());
+            QCOMPARE(source.themes.size(), 1);
+            QCOMPARE(source.themes[0].words.size(), 2);
+            QCOMPARE(source.themes[0].words[1].texts, (QStringList{"cat", "кошка", "mushuk", "chat", "Katze", "gato"}));
+        } else {
+            QVERIFY2(source.errors.contains(error), qPrintable(source.errors.join('\n')));
+        }
+    }
+
+    void emojiPictures()
+    {
+        const QImage dog = emojipicture::render(QStringLiteral("🐕"), Qt::yellow);
+        QCOMPARE(dog.size(), QSize(emojipicture::Width, emojipicture::Height));
+        // A character the emoji font has no glyph for draws no picture.
+        QVERIFY(emojipicture::render(QStringLiteral("\u0416"), Qt::yellow).isNull());
+        QVERIFY(emojipicture::jpeg(dog).startsWith("\xFF\xD8"));
+    }
+};
+
+QTEST_MAIN(TestVocabularySource)
+#include "test_vocabularysource.moc"
