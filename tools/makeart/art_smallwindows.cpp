@@ -1,0 +1,114 @@
+// Backgrounds of the small windows: the exit question, the game-over notice,
+// the help page and the about page.
+
+#include "artstyle.h"
+#include "scenery.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+using namespace art;
+
+// The frame every small window shares: a rounded rim around the whole picture.
+void drawFrame(QPainter &painter, const QSize &size, const QColor &rim)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(rim, 3));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 10, 10);
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    painter.drawRoundedRect(QRectF(4, 4, size.width() - 8, size.height() - 8), 8, 8);
+    painter.restore();
+}
+
+// A night-blue banner with a few clouds, for windows with white type on top.
+QImage banner(const QSize &size, const QColor &top, const QColor &bottom)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scenery::drawSky(painter, QRectF(QPointF(0, 0), size), top, bottom);
+    scenery::drawCloud(painter, QPointF(size.width() - 20, size.height() - 4), 70, 0.22);
+    scenery::drawCloud(painter, QPointF(14, size.height() + 2), 60, 0.18);
+    drawFrame(painter, size, palette::Navy);
+    return image;
+}
+
+QImage exitBackground()
+{
+    return banner(QSize(250, 100), palette::SkyDeep, palette::Navy);
+}
+
+QImage gameOverBackground()
+{
+    QImage image = banner(QSize(251, 100), palette::Coral, palette::CoralDeep.darker(130));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Confetti for the end of the game.
+    const QColor colours[4] = {palette::Sun, palette::Sky, palette::Leaf, palette::Paper};
+    const QPointF places[10] = {{12, 12}, {30, 74}, {14, 52}, {236, 14}, {220, 78},
+                                {240, 50}, {58, 90}, {196, 92}, {8, 88}, {244, 88}};
+    for (int i = 0; i < 10; ++i) {
+        painter.save();
+        painter.translate(places[i]);
+        painter.rotate(i * 37);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours[i % 4]);
+        painter.drawRoundedRect(QRectF(-3, -1.5, 6, 3), 1, 1);
+        painter.restore();
+    }
+    drawEmoji(painter, QRectF(6, 58, 26, 26), QStringLiteral("🏁"));
+    drawEmoji(painter, QRectF(219, 58, 26, 26), QStringLiteral("🏆"));
+    return image;
+}
+
+// A tall page: a sky band on top (where the close button sits on a cream
+// tray), a paper sheet for the text, green hills at the foot.
+QImage page(const QString &badge, const QRectF &sheet)
+{
+    const QSize size(305, 352);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scenery::drawSky(painter, QRectF(QPointF(0, 0), size), palette::Sky, palette::Sky.lighter(135));
+    scenery::drawSun(painter, QPointF(30, 26), 12);
+    scenery::drawCloud(painter, QPointF(120, 44), 80, 0.9);
+    scenery::drawCloud(painter, QPointF(200, 30), 50, 0.7);
+    scenery::drawHills(painter, QSizeF(size), size.height() - 30);
+    drawPanel(painter, sheet, palette::Paper, 12);
+    // The tray under the close button, in the tone its soft edge is made for.
+    drawPanel(painter, QRectF(249, -1, 57, 55), palette::Cream, 16);
+    if (!badge.isEmpty())
+        drawEmoji(painter, QRectF(60, 6, 40, 40), badge);
+    drawFrame(painter, size, palette::SkyDeep);
+    return image;
+}
+
+QImage helpBackground()
+{
+    return page(QStringLiteral("💡"), QRectF(4, 52, 291, 293));
+}
+
+QImage aboutBackground()
+{
+    QImage image = page(QString(), QRectF(10, 34, 285, 285));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Flowers in the grass below the sheet.
+    drawEmoji(painter, QRectF(20, 322, 22, 22), QStringLiteral("🌼"));
+    drawEmoji(painter, QRectF(262, 324, 20, 20), QStringLiteral("🌷"));
+    drawEmoji(painter, QRectF(140, 324, 24, 24), QStringLiteral("📚"));
+    return image;
+}
+
+const Registration pictures({
+    {QStringLiteral("frmexit_background"), &exitBackground},
+    {QStringLiteral("frmgameover_background"), &gameOverBackground},
+    {QStringLiteral("frmhelp_background"), &helpBackground},
+    {QStringLiteral("frmabout_background"), &aboutBackground},
+});
+
+} // namespace
