@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace themegrid {
 
 QRect frameRect(int theme)
@@ -23,6 +25,12 @@ QRect nameRect(int theme)
 {
     const QRect frame = frameRect(theme);
     return QRect(frame.left(), frame.top() + FrameHeight + NameGap, FrameWidth, NameHeight);
+}
+
+QRect pixels(const QRect &twips)
+{
+    auto px = [](int t) { return int(std::lround(t / double(TwipsPerPixel))); };
+    return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
 }
 
 int gridHeight(int count, int viewportHeight)

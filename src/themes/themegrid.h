@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // The layout of the theme grid and the texts of the theme window. Lengths
@@ -21,13 +22,24 @@ inline constexpr int PictureHeight = 1050;
 inline constexpr int NameGap = 10;
 inline constexpr int NameHeight = 255;
 inline constexpr int BottomMargin = 50;
-// The viewport that shows the grid: 713 x 505 pixels.
-inline constexpr int ViewportHeight = 505 * 15;
+inline constexpr int TwipsPerPixel = 15;
+// The viewport that shows the grid, in pixels on the window, and its height in twips.
+inline constexpr QRect Viewport(34, 80, 713, 505);
+inline constexpr int ViewportHeight = 505 * TwipsPerPixel;
+// The grid is wider than the viewport (11200 twips); the viewport cuts it.
+inline constexpr int GridWidth = 11200;
+// The scroll track and its thumb, in pixels.
+inline constexpr QPoint TrackPosition(773, 74);
+inline constexpr QSize TrackSize(15, 514);
+inline constexpr QSize ThumbSize(15, 30);
 
 // Theme i's frame, its picture in front of it, and its name below it.
 QRect frameRect(int theme);
 QRect pictureRect(int theme);
 QRect nameRect(int theme);
+
+// A rectangle in twips on the screen: whole pixels, to the nearest.
+QRect pixels(const QRect &twips);
 
 // The grid's height for `count` themes: the last name's bottom plus a margin,
 // and never less than the viewport's height.
