@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 
 namespace kontura {
@@ -439,7 +440,15 @@ bool cmdGrafButton::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void cmdGrafButton::paintEvent(QPaintEvent *)
+void cmdGrafButton::paintEvent(QPaintEvent *event)
+{
+    // The inner area is painted over the button; its own redraws (new looks)
+    // repaint the button too but are no paint request.
+    if (!pic->redrawCovers(event->region()))
+        paintRequest();
+}
+
+void cmdGrafButton::paintRequest()
 {
     // The button snaps back to its picture's size whenever it is painted.
     if (size() != pic->size())

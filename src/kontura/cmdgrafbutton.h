@@ -167,6 +167,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintRequest();
     void TrackMouse(float X, float Y);
     bool handleMouse(QMouseEvent *event);
     void handleKey(QKeyEvent *event);

@@ -26,10 +26,8 @@ QStringList textLines(const QString &text)
 PictureArea::PictureArea(QWidget *parent)
     : QWidget(parent)
 {
-    // The surface covers the whole area, so nothing beneath needs painting;
-    // this also keeps redraws of the area from being paint requests of the
-    // button.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque: Qt repaints an opaque child only for its own
+    // redraws, and the button beneath must see the host's paint requests.
     setGeometry(QRect(QPoint(0, 0), newAreaSize));
     rebuildSurface();
 }
@@ -37,8 +35,10 @@ PictureArea::PictureArea(QWidget *parent)
 void PictureArea::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    if (!m_picture.isNull())
+    if (!m_picture.isNull()) {
+        redraw();
         resize(m_picture.deviceIndependentSize().toSize());
+    }
     clearText();
 }
 
@@ -46,7 +46,7 @@ void PictureArea::clearText()
 {
     m_position = QPointF(0, 0);
     rebuildSurface();
-    update();
+    redraw();
 }
 
 void PictureArea::printText(const QString &text)
@@ -63,7 +63,7 @@ void PictureArea::printText(const QString &text)
         painter.drawText(QPointF(topLeft.x(), y), line);
         y += metrics.lineSpacing();
     }
-    update();
+    redraw();
 }
 
 float PictureArea::textWidth(const QString &text) const
@@ -89,6 +89,7 @@ QSizeF PictureArea::sizeInTwips() const
 
 void PictureArea::paintEvent(QPaintEvent *)
 {
+    m_ownDirty = QRegion();
     QPainter painter(this);
     painter.drawImage(0, 0, m_surface);
 }
@@ -99,6 +100,14 @@ void PictureArea::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange && m_picture.isNull())
         clearText();
     QWidget::changeEvent(event);
+}
+
+void PictureArea::redraw()
+{
+    // Redraws of a hidden area are not queued, so they are not recorded.
+    if (isVisible())
+        m_ownDirty += rect();
+    update();
 }
 
 void PictureArea::rebuildSurface()

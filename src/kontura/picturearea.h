@@ -40,6 +40,10 @@ public:
     float textHeight(const QString &text) const;
     QSizeF sizeInTwips() const;
     QImage &surface() { return m_surface; }
+    // True when the area's own redraws since its last paint account for all
+    // of region, which is then no paint request of the host or the window
+    // system.
+    bool redrawCovers(const QRegion &region) const { return (region - m_ownDirty).isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,11 +51,14 @@ protected:
 
 private:
     void rebuildSurface();
+    void redraw();
 
     QPixmap m_picture;
     QImage m_surface;
     QPointF m_position;
     Color m_textColor = ColorWindowText;
+    // What the area's own redraws have asked to repaint since the last paint.
+    QRegion m_ownDirty;
 };
 
 } // namespace kontura
