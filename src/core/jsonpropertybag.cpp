@@ -4,12 +4,21 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QJsonValue>
 #include <QPixmap>
 
 namespace {
 
 constexpr QLatin1Char PictureMark('@');
+
+// Names of the pictures any bag handed out, so that saving writes them back
+// by name (the program's pictures are shared, one object per name).
+QHash<qint64, QString> &pictureNames()
+{
+    static QHash<qint64, QString> names;
+    return names;
+}
 
 bool isColourKey(const QString &key, const QVariant &defaultValue)
 {
@@ -90,7 +99,7 @@ QVariant JsonPropertyBag::readProperty(const QString &key, const QVariant &defau
         // A picture that is missing reads as "no picture": the button shows its background.
         const QPixmap picture = programPicture(name);
         if (!picture.isNull())
-            m_pictureNames.insert(picture.cacheKey(), name);
+            pictureNames().insert(picture.cacheKey(), name);
         return QVariant::fromValue(picture);
     }
     if (value.isObject()) {
@@ -123,7 +132,7 @@ void JsonPropertyBag::writeProperty(const QString &key, const QVariant &value, c
     switch (value.typeId()) {
     case QMetaType::QPixmap: {
         const QPixmap picture = value.value<QPixmap>();
-        const QString name = m_pictureNames.value(picture.cacheKey());
+        const QString name = pictureNames().value(picture.cacheKey());
         if (picture.isNull() || name.isEmpty())
             m_properties.remove(key); // only pictures of the program's art can be named
         else

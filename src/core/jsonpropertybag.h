@@ -2,7 +2,6 @@
 
 #include "kontura/propertybag.h"
 
-#include <QHash>
 #include <QJsonObject>
 
 // A picture button's persisted properties kept as JSON in a window
@@ -32,6 +31,4 @@ public:
 
 private:
     QJsonObject m_properties;
-    // Names of the pictures handed out, so that saving writes them back by name.
-    QHash<qint64, QString> m_pictureNames;
 };

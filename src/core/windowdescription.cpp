@@ -87,7 +87,9 @@ WindowDescription WindowDescription::load(const QString &resource, QWidget *wind
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject()) {
-        description.m_error = resource + QStringLiteral(": ") + parseError.errorString();
+        description.m_error = resource + QStringLiteral(": ")
+                              + (parseError.error == QJsonParseError::NoError ? QStringLiteral("not an object")
+                                                                              : parseError.errorString());
         qWarning("window description: %s", qPrintable(description.m_error));
         return description;
     }

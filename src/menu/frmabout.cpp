@@ -60,3 +60,9 @@ QString aboutText()
                           "\n"
                           "© Dasvil Software");
 }
+
+void ShowAbout(Services &services, QWidget *parent)
+{
+    frmAbout window(services, parent);
+    services.dialogs.exec(window);
+}

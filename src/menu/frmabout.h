@@ -22,5 +22,8 @@ private:
     QTimer *Timer1;
 };
 
+// Shows the about window modally until its close button.
+void ShowAbout(Services &services, QWidget *parent);
+
 // The about window's text: name and version on the first line, then the credits.
 QString aboutText();
