@@ -1,0 +1,140 @@
+#include "fixture.h"
+
+#include "core/characterbuiltin.h"
+#include "core/characterloader.h"
+#include "core/playcue.h"
+#include "core/qtsoundoutput.h"
+#include "core/speakword.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The real character and sound output on a machine that may have no sound
+// device and no display: they run, show their windows, and never fail.
+class TestCharacter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loader_data();
+    void loader();
+    void showSpeakAndHide();
+    void stopSilencesAndDropsBalloon();
+    void moveTo();
+    void speakWordOnRealCharacter();
+    void soundOutput();
+};
+
+void TestCharacter::loader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loads");
+
+    QTest::addRow("Merlin") << u"Merlin"_s << u"Merlin.acs"_s << true;
+    QTest::addRow("file in a folder") << u"Merlin"_s << u"/chars/merlin.ACS"_s << true;
+    QTest::addRow("other name") << u"Genie"_s << u"Merlin.acs"_s << false;
+    QTest::addRow("other file") << u"Merlin"_s << u"Genie.acs"_s << false;
+}
+
+void TestCharacter::loader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(bool, loads);
+    BuiltinCharacterLoader loader;
+    SpeakingCharacter *character = loader.load(name, file);
+    QCOMPARE(character != nullptr, loads);
+    if (loads)
+        QCOMPARE(loader.load(name, file), character);
+}
+
+void TestCharacter::showSpeakAndHide()
+{
+    BuiltinCharacter character;
+    character.setPosition(451, 2);
+    QCOMPARE(character.window()->pos(), QPoint(451, 2));
+    QVERIFY(!character.visible());
+
+    character.show();
+    QVERIFY(character.visible());
+    QVERIFY(character.window()->isVisible());
+    character.play(u"Greet"_s);
+    character.setLanguageId(1049);
+    character.setBalloonFont(u"Times New Roman"_s, 204);
+    character.speak(u"\\Spd=120\\Привет"_s);
+    QCOMPARE(character.model().pending(), (QStringList{u"Greet"_s, u"speak Привет"_s}));
+
+    character.tick(2000);
+    QVERIFY(character.model().currentSpeech());
+    QVERIFY(character.balloon()->isVisible());
+    // The balloon never shows the rate tag.
+    QCOMPARE(character.balloonText(), u"Привет"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!character.model().busy(), 20000);
+    QTRY_VERIFY(character.balloonText().isEmpty());
+
+    character.hide();
+    QVERIFY(!character.visible());
+    character.tick(1000);
+    QVERIFY(!character.window()->isVisible());
+}
+
+void TestCharacter::stopSilencesAndDropsBalloon()
+{
+    BuiltinCharacter character;
+    character.show();
+    character.speak(u"\\Spd=120\\Hello there"_s);
+    character.play(u"Wave"_s);
+    QVERIFY(character.balloon()->isVisible());
+    character.stop();
+    QVERIFY(!character.model().busy());
+    QVERIFY(!character.balloon()->isVisible());
+    // Speech made after a stop still comes through.
+    character.speak(u"Again"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!character.model().busy(), 20000);
+}
+
+void TestCharacter::moveTo()
+{
+    BuiltinCharacter character;
+    character.setPosition(451, 2);
+    character.show();
+    character.moveTo(699, 90, 0);
+    QCOMPARE(character.window()->pos(), QPoint(699, 90));
+    character.moveTo(597, 193, 200);
+    QTRY_COMPARE(character.window()->pos(), QPoint(597, 193));
+    character.moveTo(100, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(character.window()->pos(), QPoint(100, 100), 5000);
+}
+
+void TestCharacter::speakWordOnRealCharacter()
+{
+    TestServices t;
+    BuiltinCharacter character;
+    t.state.Character = &character;
+    t.state.SecondaryLanguage = u"FR"_s;
+    character.show();
+    SpeakWord(t.services, u"йtй"_s);
+    QCOMPARE(character.languageId(), 1036);
+    QCOMPARE(character.model().pending(), QStringList{u"speak Été"_s});
+}
+
+void TestCharacter::soundOutput()
+{
+    TestServices t;
+    QtSoundOutput cues;
+    QtSoundOutput gunshot;
+    cues.play(sounds::path(sounds::TrainFile), true);
+    cues.play(sounds::path(sounds::ClickFile), false);
+    gunshot.play(sounds::path(sounds::GunshotFile), false);
+    cues.play(sounds::path(u"missing.wav"_s), false);
+    cues.play(QString(), false);
+    QTest::qWait(100);
+    cues.stop();
+    gunshot.stop();
+}
+
+QTEST_MAIN(TestCharacter)
+#include "test_character.moc"
