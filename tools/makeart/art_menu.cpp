@@ -71,10 +71,6 @@ QImage bigItem(int index, bool red)
     painter.setBrush(red ? palette::Coral.lighter(130) : rim.lighter(150));
     painter.drawEllipse(badge);
     drawEmoji(painter, badge.adjusted(5, 5, -5, -5), QString::fromUtf8(ItemIcons[index]));
-    // A nail that holds the plank to the post.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(rim.darker(140));
-    painter.drawEllipse(QPointF(size.width() - size.height() * 0.42 - 14, size.height() / 2 - 1), 3, 3);
     return image;
 }
 
