@@ -65,6 +65,7 @@ void setUpLabel(QLabel *label, const QJsonObject &properties, const QFont &hostF
     }
     label->setAlignment(alignmentOf(properties));
     label->setWordWrap(properties.value(QStringLiteral("WordWrap")).toBool(false));
+    label->setMargin(properties.value(QStringLiteral("Margin")).toInt(0));
 }
 
 void setUpImage(QLabel *image, const QJsonObject &properties)

@@ -33,7 +33,8 @@ class cmdGrafButton;
 //
 // Classes: "Kontura.cmdGrafButton" (properties are the button's persisted
 // keys, read through its property bag), "Label" (Caption, Font, ForeColor,
-// Alignment left/center/right, VAlignment top/center/bottom, WordWrap) and
+// Alignment left/center/right, VAlignment top/center/bottom, WordWrap, Margin
+// in pixels inside the geometry) and
 // "Image" (Picture, Stretch). Every control may say "Visible": false. A font
 // may carry "charset", which the control keeps as its "charset" property.
 // Geometry is left, top, width, height in pixels.

@@ -84,15 +84,16 @@ QImage captionButton(Look look)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, look == Look::Down ? 30 : 55));
     painter.drawRoundedRect(pill.translated(0, look == Look::Down ? 1 : 3), radius, radius);
+    // Pressed, the pill turns navy so that the light red caption of that look reads.
     const QColor base = look == Look::Hover  ? palette::Sun.lighter(112)
-                        : look == Look::Down ? palette::Sun.darker(108)
+                        : look == Look::Down ? palette::Navy
                                              : palette::Sun;
     QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
-    fill.setColorAt(0, base.lighter(125));
+    fill.setColorAt(0, look == Look::Down ? base.lighter(160) : base.lighter(125));
     fill.setColorAt(0.5, base);
     fill.setColorAt(1, base.darker(104));
     painter.setBrush(fill);
-    painter.setPen(QPen(palette::SunDeep.darker(115), 2));
+    painter.setPen(QPen(look == Look::Down ? palette::Sun : palette::SunDeep.darker(115), 2));
     painter.drawRoundedRect(pill, radius, radius);
     // A soft gloss along the top.
     painter.setPen(Qt::NoPen);
@@ -100,6 +101,18 @@ QImage captionButton(Look look)
     painter.drawRoundedRect(QRectF(pill.left() + 8, pill.top() + 3, pill.width() - 16, pill.height() * 0.32),
                             5, 5);
     painter.end();
+    // These sit on the dark banners of the small windows: a crisp edge there
+    // reads better than a soft one laid over a light tone.
+    for (int y = 0; y < face.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(face.scanLine(y));
+        for (int x = 0; x < face.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha < 128)
+                line[x] = 0;
+            else if (alpha < 255)
+                line[x] = QColor::fromRgba(qUnpremultiply(line[x])).rgb();
+        }
+    }
     return finishButton(face);
 }
 

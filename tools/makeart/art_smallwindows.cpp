@@ -16,6 +16,12 @@ void drawFrame(QPainter &painter, const QSize &size, const QColor &rim)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // The window is square-cornered: the corners outside the rim take its colour.
+    QPainterPath corners;
+    corners.addRect(QRectF(QPointF(0, 0), size));
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 10, 10);
+    painter.fillPath(corners.subtracted(inside), rim);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(rim, 3));
     painter.drawRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 10, 10);
@@ -25,26 +31,29 @@ void drawFrame(QPainter &painter, const QSize &size, const QColor &rim)
 }
 
 // A night-blue banner with a few clouds, for windows with white type on top.
-QImage banner(const QSize &size, const QColor &top, const QColor &bottom)
+QImage banner(const QSize &size, const QColor &top, const QColor &bottom, const QColor &rim, bool clouds)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scenery::drawSky(painter, QRectF(QPointF(0, 0), size), top, bottom);
-    scenery::drawCloud(painter, QPointF(size.width() - 20, size.height() - 4), 70, 0.22);
-    scenery::drawCloud(painter, QPointF(14, size.height() + 2), 60, 0.18);
-    drawFrame(painter, size, palette::Navy);
+    if (clouds) {
+        scenery::drawCloud(painter, QPointF(size.width() - 20, size.height() - 4), 70, 0.22);
+        scenery::drawCloud(painter, QPointF(14, size.height() + 2), 60, 0.18);
+    }
+    drawFrame(painter, size, rim);
     return image;
 }
 
 QImage exitBackground()
 {
-    return banner(QSize(250, 100), palette::SkyDeep, palette::Navy);
+    return banner(QSize(250, 100), palette::SkyDeep, palette::Navy, palette::Navy, true);
 }
 
 QImage gameOverBackground()
 {
-    QImage image = banner(QSize(251, 100), palette::Coral, palette::CoralDeep.darker(130));
+    QImage image = banner(QSize(251, 100), palette::Coral, palette::CoralDeep.darker(125),
+                          palette::CoralDeep.darker(150), false);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Confetti for the end of the game.
@@ -67,36 +76,43 @@ QImage gameOverBackground()
 
 // A tall page: a sky band on top (where the close button sits on a cream
 // tray), a paper sheet for the text, green hills at the foot.
-QImage page(const QString &badge, const QRectF &sheet)
+QImage page(const QString &badge, const QRectF &sheet, const QPointF &closeCentre)
 {
     const QSize size(305, 352);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scenery::drawSky(painter, QRectF(QPointF(0, 0), size), palette::Sky, palette::Sky.lighter(135));
-    scenery::drawSun(painter, QPointF(30, 26), 12);
-    scenery::drawCloud(painter, QPointF(120, 44), 80, 0.9);
-    scenery::drawCloud(painter, QPointF(200, 30), 50, 0.7);
+    if (badge.isEmpty())
+        scenery::drawSun(painter, QPointF(30, 22), 11);
+    else
+        drawEmoji(painter, QRectF(12, 6, 40, 40), badge);
+    scenery::drawCloud(painter, QPointF(130, 40), 80, 0.9);
+    scenery::drawCloud(painter, QPointF(205, 26), 50, 0.7);
     scenery::drawHills(painter, QSizeF(size), size.height() - 30);
     drawPanel(painter, sheet, palette::Paper, 12);
-    // The tray under the close button, in the tone its soft edge is made for.
-    drawPanel(painter, QRectF(249, -1, 57, 55), palette::Cream, 16);
-    if (!badge.isEmpty())
-        drawEmoji(painter, QRectF(60, 6, 40, 40), badge);
+    // A cream ring under the close button, the tone its soft edge is made for.
+    painter.setPen(QPen(palette::SkyDeep, 1.5));
+    painter.setBrush(palette::Cream);
+    painter.drawEllipse(closeCentre, 25, 25);
     drawFrame(painter, size, palette::SkyDeep);
     return image;
 }
 
 QImage helpBackground()
 {
-    return page(QStringLiteral("💡"), QRectF(4, 52, 291, 293));
+    return page(QStringLiteral("💡"), QRectF(3, 52, 296, 294), QPointF(276.5, 26.5));
 }
 
 QImage aboutBackground()
 {
-    QImage image = page(QString(), QRectF(10, 34, 285, 285));
+    QImage image = page(QString(), QRectF(10, 34, 285, 285), QPointF(277.5, 26.5));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A faint globe under the credits: six languages, one world.
+    painter.setOpacity(0.16);
+    drawEmoji(painter, QRectF(117, 246, 72, 66), QStringLiteral("🌍"));
+    painter.setOpacity(1);
     // Flowers in the grass below the sheet.
     drawEmoji(painter, QRectF(20, 322, 22, 22), QStringLiteral("🌼"));
     drawEmoji(painter, QRectF(262, 324, 20, 20), QStringLiteral("🌷"));
