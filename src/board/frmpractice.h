@@ -1,0 +1,116 @@
+#pragma once
+
+#include "choicetable.h"
+
+#include "core/fixedwindow.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+
+class QLabel;
+class QMouseEvent;
+class QTimer;
+class ScrollTrack;
+struct Services;
+
+// The picture board of the Practice and Test sections: one card per word of
+// the current theme (picture, primary word on top, secondary word hidden at
+// the bottom). BoardMode decides what a click on a card does: "Practice"
+// reveals or hides the secondary word, "Test" opens four choices and counts
+// right and wrong answers.
+//
+// The board reads the words when it is made. With no words it shows "There
+// are no words in this theme" and is not Loaded(): the caller must not show it.
+class frmPractice final : public FixedWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmPractice(Services &services, QWidget *parent = nullptr);
+    ~frmPractice() override;
+
+    bool Loaded() const { return m_loaded; }
+    // The counter panel; the main menu hides it for Practice.
+    QWidget *picInfo() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // One card: its three elements and the words of its row in their stored form.
+    struct Card
+    {
+        QPointer<QLabel> imgWord;
+        QPointer<QLabel> lblPL;
+        QPointer<QLabel> lblSL;
+        QString primaryWord;
+        QString secondaryWord;
+    };
+    enum class Look { Normal, Hover, Pressed };
+
+    void Form_Load();
+    void setCaptions();
+    void buildCardArea();
+    void ShuffleCards();
+    void PlaceCards();
+    void PicDraw();
+
+    void card_MouseDown(int card, QWidget *element, const QMouseEvent &event);
+    void card_MouseMove(int card, QWidget *element, const QMouseEvent &event);
+    void testCard_MouseDown(int card, Qt::MouseButton button, const QPoint &inElement);
+    void lblVariant_MouseDown(int index, Qt::MouseButton button);
+    void lblVariant_MouseMove(int index);
+    void tmrBlink_Timer();
+    void imgRestartBlank_MouseDown();
+    void imgRestartBlank_MouseUp();
+    void cmdAgent_MouseUp();
+    void cmdQuestion_MouseUp();
+    void cmdClose_MouseUp();
+
+    void chooseRight();
+    void chooseWrong();
+    void hidePopup();
+    void showRestart(Look look);
+    void setVariantHighlight(int highlighted);
+    bool isTest() const;
+    bool isPractice() const;
+    // Runs a modal window with the blink paused and resumed afterwards.
+    void runModal(const std::function<void()> &modal);
+    QLabel *namedLabel(const QString &name) const;
+
+    Services &m_services;
+    bool m_loaded = false;
+    int m_wordCount = 0;
+    QVector<qint16> m_CardOrder;
+    ChoiceTable m_ChoiceTable;
+    QVector<Card> m_cards;
+    qint16 m_CurrentCard = 0;
+    qint16 m_BlinkCount = 0;
+    // The stored words of the popup's choices, compared with the card's own.
+    QVector<QString> m_variantWords;
+    int m_primaryCharset = 0;
+    int m_secondaryCharset = 0;
+
+    QWidget *m_picture1 = nullptr; // viewport
+    QWidget *m_picture2 = nullptr; // card area
+    ScrollTrack *m_picMain = nullptr;
+    QPointer<QLabel> m_picAnim;
+    QPointer<QLabel> m_imgRestartBlank;
+    QPointer<QLabel> m_lblTryNum;
+    QPointer<QLabel> m_lblFoundNum;
+    QVector<QPointer<QLabel>> m_lblVariant;
+    QTimer *m_tmrBlink = nullptr;
+    QCursor m_arrow;
+    QCursor m_openHand;
+    QCursor m_closedHand;
+};
+
+// Opens the board modally as the main menu does: BoardMode set to mode
+// ("Practice" or "Test"), the counter panel hidden for Practice, nothing
+// shown when the theme has no words.
+void ShowBoard(Services &services, QWidget *parent, const QString &mode);
