@@ -23,8 +23,7 @@ public:
 protected:
     // Runs handler on the MouseUp of the named button; nothing when the
     // description has no such button.
-    template<typename Window>
-    void onMouseUp(const QString &name, void (Window::*handler)())
+    template <typename Window> void onMouseUp(const QString &name, void (Window::*handler)())
     {
         if (kontura::cmdGrafButton *b = button(name))
             connect(b, &kontura::cmdGrafButton::MouseUp, static_cast<Window *>(this), handler);

@@ -22,7 +22,8 @@ QHash<qint64, QString> &pictureNames()
 
 bool isColourKey(const QString &key, const QVariant &defaultValue)
 {
-    return defaultValue.typeId() == QMetaType::UInt || key.contains(QLatin1String("Color"), Qt::CaseInsensitive);
+    return defaultValue.typeId() == QMetaType::UInt ||
+           key.contains(QLatin1String("Color"), Qt::CaseInsensitive);
 }
 
 QJsonObject fontToJson(const QFont &font)
@@ -143,7 +144,9 @@ void JsonPropertyBag::writeProperty(const QString &key, const QVariant &value, c
         m_properties.insert(key, fontToJson(value.value<QFont>()));
         break;
     case QMetaType::UInt:
-        m_properties.insert(key, QStringLiteral("0x%1").arg(value.toUInt(), 8, 16, QLatin1Char('0')).toUpper()
+        m_properties.insert(key, QStringLiteral("0x%1")
+                                     .arg(value.toUInt(), 8, 16, QLatin1Char('0'))
+                                     .toUpper()
                                      .replace(QLatin1String("0X"), QLatin1String("0x")));
         break;
     default:

@@ -57,7 +57,8 @@ void setUpLabel(QLabel *label, const QJsonObject &properties, const QFont &hostF
     const QJsonObject font = properties.value(QStringLiteral("Font")).toObject();
     label->setFont(JsonPropertyBag::fontFromJson(font, hostFont));
     bool ok = false;
-    const kontura::Color colour = JsonPropertyBag::colorFromJson(properties.value(QStringLiteral("ForeColor")), &ok);
+    const kontura::Color colour =
+        JsonPropertyBag::colorFromJson(properties.value(QStringLiteral("ForeColor")), &ok);
     if (ok) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, kontura::resolveColor(colour, palette));
@@ -88,9 +89,9 @@ WindowDescription WindowDescription::load(const QString &resource, QWidget *wind
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject()) {
-        description.m_error = resource + QStringLiteral(": ")
-                              + (parseError.error == QJsonParseError::NoError ? QStringLiteral("not an object")
-                                                                              : parseError.errorString());
+        description.m_error = resource + QStringLiteral(": ") +
+                              (parseError.error == QJsonParseError::NoError ? QStringLiteral("not an object")
+                                                                            : parseError.errorString());
         qWarning("window description: %s", qPrintable(description.m_error));
         return description;
     }
@@ -105,7 +106,10 @@ WindowDescription WindowDescription::load(const QString &resource, QWidget *wind
         if (!widget)
             continue;
         widget->setObjectName(name);
-        if (!control.value(QStringLiteral("properties")).toObject().value(QStringLiteral("Visible")).toBool(true))
+        if (!control.value(QStringLiteral("properties"))
+                 .toObject()
+                 .value(QStringLiteral("Visible"))
+                 .toBool(true))
             widget->hide();
         description.m_controls.insert(name, widget);
         description.m_order.append(name);

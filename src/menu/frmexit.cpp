@@ -24,7 +24,7 @@ const LanguageTexts Yes = {
     {QStringLiteral("SP"), QStringLiteral("Si")},
 };
 const LanguageTexts No = {
-    {QStringLiteral("EN"), QStringLiteral("No")},  {QStringLiteral("FR"), QStringLiteral("Non")},
+    {QStringLiteral("EN"), QStringLiteral("No")},   {QStringLiteral("FR"), QStringLiteral("Non")},
     {QStringLiteral("UZ"), QStringLiteral("Yo'q")}, {QStringLiteral("RU"), QStringLiteral("Нет")},
     {QStringLiteral("SP"), QStringLiteral("No")},
 };

@@ -7,7 +7,8 @@
 
 #include <QLabel>
 
-frmHelp::frmHelp(Services &services, QWidget *parent) : FixedWindow(QStringLiteral(":/menu/frmhelp.json"), parent)
+frmHelp::frmHelp(Services &services, QWidget *parent)
+    : FixedWindow(QStringLiteral(":/menu/frmhelp.json"), parent)
 {
     const Module1 &state = services.state;
     if (state.Character) {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "pressbutton.h"
 
 #include "menu/frmabout.h"
 #include "menu/frmexit.h"
@@ -11,20 +12,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Presses and releases a picture button where its picture is, as a user would.
-void click(kontura::cmdGrafButton *button)
-{
-    QVERIFY(button);
-    const QPoint centre(button->width() / 2, button->height() / 2);
-    QWidget *target = button->childAt(centre);
-    QTest::mouseClick(target ? target : button, Qt::LeftButton, {},
-                      target ? target->mapFrom(button, centre) : centre);
-}
-
-} // namespace
 
 class TestSmallWindows : public QObject
 {
@@ -52,13 +39,34 @@ void TestSmallWindows::confirmExitTexts_data()
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("no");
     QTest::addColumn<int>("charset");
-    QTest::addRow("English") << "EN" << "Are you sure ?" << "Yes" << "No" << 0;
-    QTest::addRow("German shows English") << "DE" << "Are you sure ?" << "Yes" << "No" << 0;
-    QTest::addRow("French") << "FR" << "Ûtes vous sûr ?" << "Oui" << "Non" << 0;
-    QTest::addRow("Uzbek") << "UZ" << "Aminmisiz ?" << "Ha" << "Yo'q" << 0;
-    QTest::addRow("Russian, Cyrillic") << "RU" << "Вы уверены ?" << "Да" << "Нет" << 204;
-    QTest::addRow("Spanish") << "SP" << "Esta Ud. seguro?" << "Si" << "No" << 0;
-    QTest::addRow("none chosen leaves all empty") << "  " << "" << "" << "" << 0;
+    QTest::addRow("English") << "EN"
+                             << "Are you sure ?"
+                             << "Yes"
+                             << "No" << 0;
+    QTest::addRow("German shows English") << "DE"
+                                          << "Are you sure ?"
+                                          << "Yes"
+                                          << "No" << 0;
+    QTest::addRow("French") << "FR"
+                            << "Ûtes vous sûr ?"
+                            << "Oui"
+                            << "Non" << 0;
+    QTest::addRow("Uzbek") << "UZ"
+                           << "Aminmisiz ?"
+                           << "Ha"
+                           << "Yo'q" << 0;
+    QTest::addRow("Russian, Cyrillic") << "RU"
+                                       << "Вы уверены ?"
+                                       << "Да"
+                                       << "Нет" << 204;
+    QTest::addRow("Spanish") << "SP"
+                             << "Esta Ud. seguro?"
+                             << "Si"
+                             << "No" << 0;
+    QTest::addRow("none chosen leaves all empty") << "  "
+                                                  << ""
+                                                  << ""
+                                                  << "" << 0;
 }
 
 void TestSmallWindows::confirmExitTexts()
@@ -76,7 +84,7 @@ void TestSmallWindows::confirmExitTexts()
         shownCharset = controlCharset(lblExit);
         shownYes = window.button(QStringLiteral("cmdYes"))->Caption();
         shownNo = window.button(QStringLiteral("cmdNo"))->Caption();
-        click(window.button(QStringLiteral("cmdYes")));
+        pressButton(window.button(QStringLiteral("cmdYes")));
     };
     QVERIFY(ConfirmExit(t.services, nullptr));
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
@@ -95,8 +103,8 @@ void TestSmallWindows::confirmExitAnswers_data()
     QTest::addRow("Yes") << "cmdYes" << false << true << QStringList{"stop", "play Sad"};
     QTest::addRow("No is pleased") << "cmdNo" << false << false
                                    << QStringList{"stop", "play Sad", "stop", "play Pleased"};
-    QTest::addRow("No after an earlier Yes") << "cmdNo" << true << false
-                                             << QStringList{"stop", "play Sad", "stop", "play Pleased"};
+    QTest::addRow("No after an earlier Yes")
+        << "cmdNo" << true << false << QStringList{"stop", "play Sad", "stop", "play Pleased"};
 }
 
 void TestSmallWindows::confirmExitAnswers()
@@ -110,7 +118,7 @@ void TestSmallWindows::confirmExitAnswers()
     t.state.ExitConfirmed = before;
     bool closed = false;
     t.dialogs.onExec = [&](QDialog &dialog) {
-        click(static_cast<frmExit &>(dialog).button(answer));
+        pressButton(static_cast<frmExit &>(dialog).button(answer));
         closed = !dialog.isVisible();
     };
     QTEST(ConfirmExit(t.services, nullptr), "confirmed");
@@ -123,12 +131,18 @@ void TestSmallWindows::gameOver_data()
 {
     QTest::addColumn<QString>("primary");
     QTest::addColumn<QString>("text");
-    QTest::addRow("English") << "EN" << "Game Over";
-    QTest::addRow("German shows English") << "DE" << "Game Over";
-    QTest::addRow("French") << "FR" << "Game over";
-    QTest::addRow("Uzbek") << "UZ" << "O'yin tugadi";
-    QTest::addRow("Russian") << "RU" << "Игра закончена";
-    QTest::addRow("Spanish") << "SP" << "Se acabo el juego";
+    QTest::addRow("English") << "EN"
+                             << "Game Over";
+    QTest::addRow("German shows English") << "DE"
+                                          << "Game Over";
+    QTest::addRow("French") << "FR"
+                            << "Game over";
+    QTest::addRow("Uzbek") << "UZ"
+                           << "O'yin tugadi";
+    QTest::addRow("Russian") << "RU"
+                             << "Игра закончена";
+    QTest::addRow("Spanish") << "SP"
+                             << "Se acabo el juego";
 }
 
 void TestSmallWindows::gameOver()
@@ -144,7 +158,7 @@ void TestSmallWindows::gameOver()
         shown = window.label(QStringLiteral("lblGameOver"))->text();
         charset = controlCharset(window.label(QStringLiteral("lblGameOver")));
         caption = window.button(QStringLiteral("cmdYes"))->Caption();
-        click(window.button(QStringLiteral("cmdYes")));
+        pressButton(window.button(QStringLiteral("cmdYes")));
         closed = !dialog.isVisible();
     };
     ShowGameOver(t.services, nullptr);
@@ -162,11 +176,16 @@ void TestSmallWindows::helpFont_data()
     QTest::addColumn<QString>("primary");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("charset");
-    QTest::addRow("Practice board, smaller type") << "Practice" << "EN" << 9 << 0;
-    QTest::addRow("Test board") << "Test" << "EN" << 10 << 0;
-    QTest::addRow("no board") << "" << "EN" << 10 << 0;
-    QTest::addRow("Russian native, Cyrillic") << "" << "RU" << 10 << 204;
-    QTest::addRow("French native, Western") << "Practice" << "FR" << 9 << 0;
+    QTest::addRow("Practice board, smaller type") << "Practice"
+                                                  << "EN" << 9 << 0;
+    QTest::addRow("Test board") << "Test"
+                                << "EN" << 10 << 0;
+    QTest::addRow("no board") << ""
+                              << "EN" << 10 << 0;
+    QTest::addRow("Russian native, Cyrillic") << ""
+                                              << "RU" << 10 << 204;
+    QTest::addRow("French native, Western") << "Practice"
+                                            << "FR" << 9 << 0;
 }
 
 void TestSmallWindows::helpFont()
@@ -184,7 +203,7 @@ void TestSmallWindows::helpFont()
         auto &window = static_cast<frmHelp &>(dialog);
         size = window.label(QStringLiteral("lblHelp"))->font().pointSize();
         charset = controlCharset(window.label(QStringLiteral("lblHelp")));
-        click(window.button(QStringLiteral("cmdClose")));
+        pressButton(window.button(QStringLiteral("cmdClose")));
         closed = !dialog.isVisible();
     };
     ShowHelp(t.services, nullptr, QStringLiteral("Help"));
@@ -198,10 +217,14 @@ void TestSmallWindows::helpText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("carriage returns break lines") << "Language: one\r\rThemes: two" << "Language: one\n\nThemes: two";
-    QTest::addRow("carriage return and line feed") << "a\r\nb" << "a\nb";
-    QTest::addRow("ampersand as itself") << "Tom & Jerry &x" << "Tom & Jerry &x";
-    QTest::addRow("markup as itself") << "<b>bold</b>" << "<b>bold</b>";
+    QTest::addRow("carriage returns break lines") << "Language: one\r\rThemes: two"
+                                                  << "Language: one\n\nThemes: two";
+    QTest::addRow("carriage return and line feed") << "a\r\nb"
+                                                   << "a\nb";
+    QTest::addRow("ampersand as itself") << "Tom & Jerry &x"
+                                         << "Tom & Jerry &x";
+    QTest::addRow("markup as itself") << "<b>bold</b>"
+                                      << "<b>bold</b>";
 }
 
 void TestSmallWindows::helpText()
@@ -253,7 +276,7 @@ void TestSmallWindows::aboutMovesTheCharacter()
         interval = timer->interval();
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         moves = t.character().callsStartingWith(QStringLiteral("moveTo"));
-        click(window.button(QStringLiteral("cmdClose")));
+        pressButton(window.button(QStringLiteral("cmdClose")));
         closed = !dialog.isVisible();
         QVERIFY(!timer->isActive());
     };

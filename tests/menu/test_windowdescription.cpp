@@ -48,6 +48,14 @@ const QByteArray ExitLike = R"({
     ]
 })";
 
+// The example description loaded on a dialog of its own.
+struct LoadedExample
+{
+    DescriptionFile file{ExitLike};
+    QDialog window;
+    WindowDescription description = WindowDescription::load(file.path(), &window);
+};
+
 } // namespace
 
 class TestWindowDescription : public QObject
@@ -73,14 +81,15 @@ private slots:
 void TestWindowDescription::initTestCase()
 {
     setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
-    QVERIFY2(!programPicture(QStringLiteral("caption_small_up")).isNull(), "the program's pictures are drawn");
+    QVERIFY2(!programPicture(QStringLiteral("caption_small_up")).isNull(),
+             "the program's pictures are drawn");
 }
 
 void TestWindowDescription::buildsTheWindow()
 {
-    DescriptionFile file(ExitLike);
-    QDialog window;
-    const WindowDescription description = WindowDescription::load(file.path(), &window);
+    LoadedExample example;
+    QDialog &window = example.window;
+    const WindowDescription &description = example.description;
     QVERIFY(description.isValid());
     QCOMPARE(description.names(), (QStringList{"lblExit", "cmdYes", "cmdBare", "imgHidden"}));
     QCOMPARE(window.size(), QSize(250, 100));
@@ -100,14 +109,13 @@ void TestWindowDescription::buildsTheWindow()
 
 void TestWindowDescription::buttonGetsItsPersistedProperties()
 {
-    DescriptionFile file(ExitLike);
-    QDialog window;
-    const WindowDescription description = WindowDescription::load(file.path(), &window);
-    kontura::cmdGrafButton *button = description.button(QStringLiteral("cmdYes"));
+    LoadedExample example;
+    kontura::cmdGrafButton *button = example.description.button(QStringLiteral("cmdYes"));
     QVERIFY(button);
     QCOMPARE(button->pos(), QPoint(22, 58));
     QCOMPARE(button->PictureUp().toImage(), programPicture(QStringLiteral("caption_small_up")).toImage());
-    QCOMPARE(button->PictureMove().toImage(), programPicture(QStringLiteral("caption_small_hover")).toImage());
+    QCOMPARE(button->PictureMove().toImage(),
+             programPicture(QStringLiteral("caption_small_hover")).toImage());
     QCOMPARE(button->PictureDown().toImage(), programPicture(QStringLiteral("caption_small_down")).toImage());
     QCOMPARE(button->size(), QSize(91, 35));
     QCOMPARE(button->Caption(), QStringLiteral("Yes"));
@@ -125,9 +133,9 @@ void TestWindowDescription::buttonGetsItsPersistedProperties()
 
 void TestWindowDescription::absentKeysGiveTheButtonsDefaults()
 {
-    DescriptionFile file(ExitLike);
-    QDialog window;
-    const WindowDescription description = WindowDescription::load(file.path(), &window);
+    LoadedExample example;
+    QDialog &window = example.window;
+    const WindowDescription &description = example.description;
     kontura::cmdGrafButton *button = description.button(QStringLiteral("cmdBare"));
     QVERIFY(button);
     QVERIFY(button->PictureUp().isNull());
@@ -141,9 +149,9 @@ void TestWindowDescription::absentKeysGiveTheButtonsDefaults()
 
 void TestWindowDescription::labelsAndImages()
 {
-    DescriptionFile file(ExitLike);
-    QDialog window;
-    const WindowDescription description = WindowDescription::load(file.path(), &window);
+    LoadedExample example;
+    QDialog &window = example.window;
+    const WindowDescription &description = example.description;
     QLabel *label = description.label(QStringLiteral("lblExit"));
     QVERIFY(label);
     QCOMPARE(label->geometry(), QRect(22, 16, 207, 29));
@@ -244,7 +252,8 @@ void TestWindowDescription::savingWritesPicturesBackByName()
     button.load(bag);
     JsonPropertyBag saved;
     button.save(saved);
-    QCOMPARE(saved.properties().value(QStringLiteral("PictureUp")).toString(), QStringLiteral("@round_close_up"));
+    QCOMPARE(saved.properties().value(QStringLiteral("PictureUp")).toString(),
+             QStringLiteral("@round_close_up"));
     QCOMPARE(saved.properties().value(QStringLiteral("Caption")).toString(), QStringLiteral("C"));
     QCOMPARE(JsonPropertyBag::colorFromJson(saved.properties().value(QStringLiteral("ForeColor"))),
              quint32(0x00FF0000));

@@ -250,8 +250,7 @@ void flagUzbekistan(QPainter &painter)
     const int rows[3] = {3, 4, 5};
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < rows[row]; ++i)
-            drawStar(painter, QPointF(30 - (rows[row] - 1 - i) * 3.6, 2 + row * 2.6),
-                     1.15, Qt::white);
+            drawStar(painter, QPointF(30 - (rows[row] - 1 - i) * 3.6, 2 + row * 2.6), 1.15, Qt::white);
 }
 
 void flagSpain(QPainter &painter)

@@ -58,8 +58,8 @@ QImage gameOverBackground()
     painter.setRenderHint(QPainter::Antialiasing);
     // Confetti for the end of the game.
     const QColor colours[4] = {palette::Sun, palette::Sky, palette::Leaf, palette::Paper};
-    const QPointF places[10] = {{12, 12}, {30, 74}, {14, 52}, {236, 14}, {220, 78},
-                                {240, 50}, {58, 90}, {196, 92}, {8, 88}, {244, 88}};
+    const QPointF places[10] = {{12, 12},  {30, 74}, {14, 52},  {236, 14}, {220, 78},
+                                {240, 50}, {58, 90}, {196, 92}, {8, 88},   {244, 88}};
     for (int i = 0; i < 10; ++i) {
         painter.save();
         painter.translate(places[i]);
