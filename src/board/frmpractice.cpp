@@ -597,15 +597,14 @@ void frmPractice::runModal(const std::function<void()> &modal)
         m_tmrBlink->start();
 }
 
-void ShowBoard(Services &services, QWidget *parent, const QString &mode)
+std::unique_ptr<frmPractice> LoadBoard(Services &services, QWidget *parent)
 {
-    services.state.BoardMode = mode;
-    frmPractice board(services, parent);
-    if (!board.Loaded())
-        return;
-    if (mode == QLatin1String("Practice")) {
-        if (QWidget *panel = board.picInfo())
+    auto board = std::make_unique<frmPractice>(services, parent);
+    if (!board->Loaded())
+        return nullptr;
+    if (services.state.BoardMode == QLatin1String("Practice")) {
+        if (QWidget *panel = board->picInfo())
             panel->hide();
     }
-    services.dialogs.exec(board);
+    return board;
 }

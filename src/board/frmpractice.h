@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMouseEvent;
@@ -110,7 +111,7 @@ private:
     QCursor m_closedHand;
 };
 
-// Opens the board modally as the main menu does: BoardMode set to mode
-// ("Practice" or "Test"), the counter panel hidden for Practice, nothing
-// shown when the theme has no words.
-void ShowBoard(Services &services, QWidget *parent, const QString &mode);
+// The board as the main menu's section factory makes it, for the BoardMode
+// the menu has just set: null when the theme has no words (the message has
+// been shown), the counter panel hidden for Practice.
+std::unique_ptr<frmPractice> LoadBoard(Services &services, QWidget *parent);

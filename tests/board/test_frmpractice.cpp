@@ -111,6 +111,7 @@ class TestFrmPractice : public QObject
 
 private slots:
     void emptyThemeShowsNoBoard();
+    void counterPanelFollowsTheMode();
     void opening_data();
     void opening();
     void cardGrid_data();
@@ -147,10 +148,24 @@ void TestFrmPractice::emptyThemeShowsNoBoard()
     QCOMPARE(b.t.dialogs.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(b.t.dialogs.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-    // Through the menu's way in, nothing is shown at all.
-    ShowBoard(b.t.services, nullptr, QStringLiteral("Practice"));
-    QVERIFY(b.t.dialogs.opened.isEmpty());
+    // The menu's factory gives no window to show.
+    QVERIFY(!LoadBoard(b.t.services, nullptr));
     QCOMPARE(b.t.dialogs.messages.size(), 2);
+}
+
+void TestFrmPractice::counterPanelFollowsTheMode()
+{
+    Board b;
+    QVERIFY(b.t.useNumberedDatabase(1, 3));
+    b.t.state.CurrentTheme = 1;
+    b.t.state.BoardMode = QStringLiteral("Practice");
+    const std::unique_ptr<frmPractice> practice = LoadBoard(b.t.services, nullptr);
+    QVERIFY(practice);
+    QVERIFY(practice->picInfo()->isHidden());
+    b.t.state.BoardMode = QStringLiteral("Test");
+    const std::unique_ptr<frmPractice> test = LoadBoard(b.t.services, nullptr);
+    QVERIFY(test);
+    QVERIFY(!test->picInfo()->isHidden());
 }
 
 void TestFrmPractice::opening_data()
