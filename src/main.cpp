@@ -3,6 +3,7 @@
 #include "core/programfolder.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
+#include "core/speakingcharacter.h"
 #include "core/startup.h"
 #include "core/systemservices.h"
 

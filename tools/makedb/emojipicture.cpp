@@ -17,6 +17,8 @@ QImage glyph(const QString &emoji)
 {
     QFont font(QStringLiteral("Noto Color Emoji"));
     font.setPixelSize(GlyphPixels);
+    // Keycaps and flags must come whole from the emoji font, not in pieces from others.
+    font.setStyleStrategy(QFont::NoFontMerging);
     // Only the emoji font's own glyph will do, never a fallback font's letter.
     if (!QRawFont::fromFont(font).supportsCharacter(emoji.toUcs4().value(0)))
         return {};
