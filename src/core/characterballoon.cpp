@@ -12,8 +12,10 @@ constexpr int MaximumTextWidth = 210;
 constexpr int Padding = 12;
 constexpr int TailLength = 20;
 constexpr qreal Rim = 2.5;
-// Where the character's face is in its window, for the tail to point at.
+// Where the character's face is in its window, for the tail to point at,
+// and how far in from the window's sides the figure begins.
 constexpr int FaceY = 100;
+constexpr int FigureInset = 40;
 
 const QColor RimColour(0x10, 0x16, 0x50);
 const QColor Paper(0xFF, 0xFD, 0xF5);
@@ -76,8 +78,8 @@ void CharacterBalloon::layOut(const QRect &character)
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
 
     // Left of the character where it fits, else right of it.
-    const bool onLeft = character.left() + 8 - windowSize.width() >= area.left();
-    const int x = onLeft ? character.left() + 8 - windowSize.width() : character.right() - 8;
+    const bool onLeft = character.left() + FigureInset - windowSize.width() >= area.left();
+    const int x = onLeft ? character.left() + FigureInset - windowSize.width() : character.right() - FigureInset;
     const int faceY = character.top() + FaceY;
     const int y = std::clamp(faceY - bodyHeight / 2, area.top(), std::max(area.top(), area.bottom() - bodyHeight));
 

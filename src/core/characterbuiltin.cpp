@@ -43,7 +43,12 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     connect(m_move, &QPropertyAnimation::valueChanged, this, [this] { m_balloon->follow(placement()); });
 }
 
-BuiltinCharacter::~BuiltinCharacter() = default;
+BuiltinCharacter::~BuiltinCharacter()
+{
+    // The windows go before the child objects that drive them.
+    m_move->stop();
+    m_timer->stop();
+}
 
 QWidget *BuiltinCharacter::window() const
 {
