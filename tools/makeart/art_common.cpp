@@ -216,19 +216,6 @@ void flagUnitedKingdom(QPainter &painter)
     painter.fillRect(QRectF(w / 2 - 3 * unit, 0, 6 * unit, h), red);
 }
 
-void drawStar(QPainter &painter, const QPointF &centre, qreal radius, const QColor &colour)
-{
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal r = i % 2 ? radius * 0.45 : radius;
-        const qreal angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF p = centre + QPointF(std::cos(angle), std::sin(angle)) * r;
-        i ? star.lineTo(p) : star.moveTo(p);
-    }
-    star.closeSubpath();
-    painter.fillPath(star, colour);
-}
-
 void flagUzbekistan(QPainter &painter)
 {
     const QColor blue(0x00, 0x99, 0xB5);

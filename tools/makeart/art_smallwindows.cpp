@@ -47,7 +47,14 @@ QImage banner(const QSize &size, const QColor &top, const QColor &bottom, const 
 
 QImage exitBackground()
 {
-    return banner(QSize(250, 100), palette::SkyDeep, palette::Navy, palette::Navy, true);
+    QImage image = banner(QSize(250, 100), palette::SkyDeep, palette::Navy, palette::Navy, true);
+    QPainter painter(&image);
+    // An evening sky: time to say goodbye.
+    const QPointF stars[6] = {{14, 14}, {34, 30}, {232, 16}, {214, 34}, {120, 52}, {236, 56}};
+    const qreal sizes[6] = {3.5, 2.2, 3.2, 2.0, 1.8, 2.4};
+    for (int i = 0; i < 6; ++i)
+        drawStar(painter, stars[i], sizes[i], QColor(0xFF, 0xE0, 0x82, 200));
+    return image;
 }
 
 QImage gameOverBackground()

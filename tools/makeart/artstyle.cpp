@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace art {
 
 namespace {
@@ -90,6 +92,22 @@ void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF size = QSizeF(glyph.size()).scaled(target.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(target.center() - QPointF(size.width() / 2, size.height() / 2), size), glyph);
+    painter.restore();
+}
+
+void drawStar(QPainter &painter, const QPointF &centre, qreal radius, const QColor &colour)
+{
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 ? radius * 0.45 : radius;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF p = centre + QPointF(std::cos(angle), std::sin(angle)) * r;
+        i ? star.lineTo(p) : star.moveTo(p);
+    }
+    star.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(star, colour);
     painter.restore();
 }
 

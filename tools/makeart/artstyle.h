@@ -60,6 +60,8 @@ QImage roundButton(const QColor &fill, Look look, const std::function<void(QPain
                    int size = 45);
 // An emoji glyph drawn to fit a rectangle.
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji);
+// A five-pointed star, point up.
+void drawStar(QPainter &painter, const QPointF &centre, qreal radius, const QColor &colour);
 // The program's display type.
 QFont displayFont(int pixelSize, bool bold = true);
 
