@@ -144,10 +144,11 @@ void BuiltinCharacter::setLanguageId(int languageId)
     m_languageId = languageId;
 }
 
-void BuiltinCharacter::setBalloonFont(const QString &fontName, int charset)
+void BuiltinCharacter::setBalloonFont(const QString &fontName, int)
 {
+    // The balloon draws the text's own letters in any script, so the
+    // character set needs no code page here.
     m_balloonFont = balloonFont(fontName);
-    m_balloonCharset = charset;
 }
 
 void BuiltinCharacter::tick(int milliseconds)

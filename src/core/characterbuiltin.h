@@ -64,6 +64,5 @@ private:
     QElapsedTimer m_clock;
     int m_languageId = 1033;
     QFont m_balloonFont;
-    int m_balloonCharset = 0;
     int m_waitingForVoice = 0;
 };
