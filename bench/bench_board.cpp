@@ -1,0 +1,82 @@
+// The picture board on the program's own vocabulary, on its largest theme:
+// opening up to every card painted (the words query, every picture decoded
+// through the scratch file, the card grid), and a restart (new order, every
+// card drawn again).
+#include "board/frmpractice.h"
+
+#include "core/de.h"
+#include "fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+// Points the services at the program's database and its largest theme; false without a database.
+bool useLargestTheme(TestServices &t, const char *mode)
+{
+    const QString database = QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat");
+    if (!QFile::exists(database))
+        return false;
+    t.de.Connection1.ConnectionString = connectionStringFor(database);
+    Recordset &count = t.de.rswrd;
+    if (De::requery(count, QStringLiteral("select tema, count(*) as n from wrd group by tema order by n desc")) < 1)
+        return false;
+    count.MoveFirst();
+    t.state.CurrentTheme = qint16(count.integer(QStringLiteral("tema")));
+    t.settings->WriteSetting(QStringLiteral("Last_Theme"), QString::number(t.state.CurrentTheme));
+    t.state.PrimaryLanguage = QStringLiteral("EN");
+    t.state.SecondaryLanguage = QStringLiteral("RU");
+    t.state.BoardMode = QString::fromLatin1(mode);
+    return true;
+}
+
+// Paints the window and the whole card area, the cards below the viewport included.
+qint64 paintAll(frmPractice &board)
+{
+    const QPixmap window = board.grab();
+    const QPixmap cards = board.findChild<QWidget *>(QStringLiteral("Picture2"))->grab();
+    return window.cacheKey() + cards.cacheKey();
+}
+
+void BM_OpenBoard(benchmark::State &state, const char *mode)
+{
+    TestServices t;
+    if (!useLargestTheme(t, mode)) {
+        state.SkipWithError("no tolvamo.dat in the program folder");
+        return;
+    }
+    int cards = 0;
+    for (auto _ : state) {
+        frmPractice board(t.services);
+        benchmark::DoNotOptimize(paintAll(board));
+        cards = board.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^imgWord\\d+$"))).size();
+    }
+    state.counters["cards"] = cards;
+}
+
+void BM_Restart(benchmark::State &state)
+{
+    TestServices t;
+    if (!useLargestTheme(t, "Test")) {
+        state.SkipWithError("no tolvamo.dat in the program folder");
+        return;
+    }
+    frmPractice board(t.services);
+    auto *restart = board.findChild<QLabel *>(QStringLiteral("imgRestartBlank"));
+    for (auto _ : state) {
+        QTest::mousePress(restart, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(restart, Qt::LeftButton, {}, QPoint(20, 20));
+        benchmark::DoNotOptimize(paintAll(board));
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_OpenBoard, Practice, "Practice")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBoard, Test, "Test")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Restart)->Unit(benchmark::kMillisecond);
