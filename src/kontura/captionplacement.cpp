@@ -2,8 +2,8 @@
 
 namespace kontura {
 
-QPointF captionPosition(cmdGrafButton::m_def_AlignText align, const QSizeF &area,
-                        const QSizeF &text, const QPointF &current)
+QPointF captionPosition(cmdGrafButton::m_def_AlignText align, const QSizeF &area, const QSizeF &text,
+                        const QPointF &current)
 {
     using Align = cmdGrafButton::m_def_AlignText;
     const qreal w = area.width();

@@ -94,16 +94,13 @@ struct MouseArgs
 
 MouseArgs mouseArgs(const QMouseEvent *event, Qt::MouseButtons buttons)
 {
-    return {buttonCode(buttons), shiftCode(event->modifiers()),
-            float(event->position().x() * TwipsPerPixel),
+    return {buttonCode(buttons), shiftCode(event->modifiers()), float(event->position().x() * TwipsPerPixel),
             float(event->position().y() * TwipsPerPixel)};
 }
 
 } // namespace
 
-cmdGrafButton::cmdGrafButton(QWidget *parent)
-    : QWidget(parent)
-    , pic(new PictureArea(this))
+cmdGrafButton::cmdGrafButton(QWidget *parent) : QWidget(parent), pic(new PictureArea(this))
 {
     pic->setMouseTracking(true);
     pic->setFocusPolicy(Qt::StrongFocus);
@@ -332,15 +329,13 @@ void cmdGrafButton::load(PropertyBag &bag)
     m_down = toPicture(bag.readProperty(QStringLiteral("PictureDown"), QVariant()));
     m_move = toPicture(bag.readProperty(QStringLiteral("PictureMove"), QVariant()));
     m_caption = bag.readProperty(QStringLiteral("Caption"), newCaption).toString();
-    m_alignText = m_def_AlignText(
-        bag.readProperty(QStringLiteral("AlignText"), qint32(defaultAlignText)).toInt());
+    m_alignText =
+        m_def_AlignText(bag.readProperty(QStringLiteral("AlignText"), qint32(defaultAlignText)).toInt());
     const QFont hostFont = parentWidget() ? parentWidget()->font() : QApplication::font();
     pic->setFont(bag.readProperty(QStringLiteral("Font"), hostFont).value<QFont>());
     m_foreColor = toColor(bag.readProperty(QStringLiteral("ForeColor"), colorValue(ColorButtonText)));
-    m_foreColorMove =
-        toColor(bag.readProperty(QStringLiteral("ForeColorMove"), colorValue(ColorWindowText)));
-    m_foreColorDown =
-        toColor(bag.readProperty(QStringLiteral("ForeColorDown"), colorValue(ColorWindowText)));
+    m_foreColorMove = toColor(bag.readProperty(QStringLiteral("ForeColorMove"), colorValue(ColorWindowText)));
+    m_foreColorDown = toColor(bag.readProperty(QStringLiteral("ForeColorDown"), colorValue(ColorWindowText)));
     RedrawCaption(m_foreColor);
 }
 
@@ -357,8 +352,7 @@ void cmdGrafButton::save(PropertyBag &bag) const
     bag.writeProperty(QStringLiteral("Caption"), m_caption, newCaption);
     bag.writeProperty(QStringLiteral("AlignText"), qint32(m_alignText), qint32(defaultAlignText));
     bag.writeProperty(QStringLiteral("Font"), pic->font(), hostFont);
-    bag.writeProperty(QStringLiteral("ForeColor"), colorValue(m_foreColor),
-                      colorValue(ColorButtonText));
+    bag.writeProperty(QStringLiteral("ForeColor"), colorValue(m_foreColor), colorValue(ColorButtonText));
     bag.writeProperty(QStringLiteral("ForeColorMove"), colorValue(m_foreColorMove),
                       colorValue(ColorWindowText));
     bag.writeProperty(QStringLiteral("ForeColorDown"), colorValue(m_foreColorDown),
@@ -391,8 +385,7 @@ void cmdGrafButton::RedrawCaption(Color color)
 void cmdGrafButton::PlaceCaption()
 {
     const QSizeF text(TextWidth(m_caption), TextHeight(m_caption));
-    pic->setDrawingPosition(
-        captionPosition(m_alignText, pic->sizeInTwips(), text, pic->drawingPosition()));
+    pic->setDrawingPosition(captionPosition(m_alignText, pic->sizeInTwips(), text, pic->drawingPosition()));
 }
 
 Color cmdGrafButton::currentTextColor() const
@@ -461,8 +454,8 @@ bool cmdGrafButton::handleMouse(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     // Only moves and releases over the button or while it holds the capture
     // count; Qt's own grab from the press may bring others.
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick
-        && !holdsCapture() && !reachesPicture(pos)) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick &&
+        !holdsCapture() && !reachesPicture(pos)) {
         if (event->type() == QEvent::MouseButtonRelease)
             m_pressSeen = false;
         return false;
@@ -575,8 +568,7 @@ void cmdGrafButton::handleKey(QKeyEvent *event)
 
 bool cmdGrafButton::reachesPicture(const QPoint &pos) const
 {
-    return pic->rect().contains(pos) && rect().contains(pos)
-           && (mask().isEmpty() || mask().contains(pos));
+    return pic->rect().contains(pos) && rect().contains(pos) && (mask().isEmpty() || mask().contains(pos));
 }
 
 void cmdGrafButton::showPicture(const QPixmap &picture)

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QPixmap>
-#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -30,7 +29,10 @@ class PropertyBag;
 // load() once after creating it, and save() to write it back.
 //
 // Lengths in the interface are twips (TwipsPerPixel per pixel); colours are
-// kontura::Color values (see constants.h).
+// kontura::Color values (see constants.h). A caption in pure white
+// (ColorWhite) turns see-through at the next paint, since the shape cuts away
+// every white pixel. The button takes the keyboard focus on a click or Tab,
+// for its key events; it draws no focus frame and is not pressed by keys.
 class KONTURA_EXPORT cmdGrafButton : public QWidget
 {
     Q_OBJECT

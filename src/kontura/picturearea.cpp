@@ -23,8 +23,7 @@ QStringList textLines(const QString &text)
 
 } // namespace
 
-PictureArea::PictureArea(QWidget *parent)
-    : QWidget(parent)
+PictureArea::PictureArea(QWidget *parent) : QWidget(parent)
 {
     // Not marked opaque: Qt repaints an opaque child only for its own
     // redraws, and the button beneath must see the host's paint requests.

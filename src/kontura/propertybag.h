@@ -20,8 +20,7 @@ public:
     virtual QVariant readProperty(const QString &key, const QVariant &defaultValue) = 0;
     // Stores value under key; a bag may leave the key out when value equals
     // defaultValue, since reading then gives the same result.
-    virtual void writeProperty(const QString &key, const QVariant &value,
-                               const QVariant &defaultValue) = 0;
+    virtual void writeProperty(const QString &key, const QVariant &value, const QVariant &defaultValue) = 0;
 };
 
 } // namespace kontura

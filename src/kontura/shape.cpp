@@ -8,12 +8,10 @@ QRegion ShapeFromPicture(const QImage &picture, Color cutAway)
 {
     // Non-premultiplied pixels keep the colour of transparent pixels, so a
     // pixel is compared by its colour alone whatever its alpha.
-    const QImage image = picture.format() == QImage::Format_RGB32
-                                 || picture.format() == QImage::Format_ARGB32
+    const QImage image = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                              ? picture
                              : picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb white = qRgb(cutAway & 0xFF, (cutAway >> 8) & 0xFF, (cutAway >> 16) & 0xFF)
-                       & RGB_MASK;
+    const QRgb white = qRgb(cutAway & 0xFF, (cutAway >> 8) & 0xFF, (cutAway >> 16) & 0xFF) & RGB_MASK;
     const int width = image.width();
     QList<QRect> runs;
     for (int y = 0; y < image.height(); ++y) {

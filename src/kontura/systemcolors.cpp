@@ -8,16 +8,16 @@ namespace {
 QColor systemColor(quint32 index, const QPalette &palette)
 {
     switch (index) {
-    case 0: // scroll bar
+    case 0:  // scroll bar
     case 10: // active border
     case 11: // inactive border
     case 15: // button face
         return palette.color(QPalette::Button);
-    case 1: // desktop
+    case 1:  // desktop
     case 12: // application workspace
     case 16: // button shadow
         return palette.color(QPalette::Dark);
-    case 2: // active caption
+    case 2:  // active caption
     case 13: // highlight
         return palette.color(QPalette::Highlight);
     case 3: // inactive caption
@@ -26,10 +26,10 @@ QColor systemColor(quint32 index, const QPalette &palette)
         return palette.color(QPalette::Window);
     case 5: // window
         return palette.color(QPalette::Base);
-    case 6: // window frame
+    case 6:  // window frame
     case 21: // dark shadow
         return palette.color(QPalette::Shadow);
-    case 9: // caption text
+    case 9:  // caption text
     case 14: // highlighted text
         return palette.color(QPalette::HighlightedText);
     case 17: // grey text

@@ -35,11 +35,7 @@ namespace {
 class PressCounter final : public QObject
 {
 public:
-    PressCounter(QObject *parent, int *count)
-        : QObject(parent)
-        , m_count(count)
-    {
-    }
+    PressCounter(QObject *parent, int *count) : QObject(parent), m_count(count) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -83,8 +79,7 @@ void dropGrabWarnings(QtMsgType type, const QMessageLogContext &context, const Q
 
 } // namespace
 
-ButtonFixture::ButtonFixture()
-    : m_host(std::make_unique<QWidget>())
+ButtonFixture::ButtonFixture() : m_host(std::make_unique<QWidget>())
 {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(dropGrabWarnings);

@@ -13,7 +13,7 @@ namespace pictures {
 QPixmap solid(QSize size, const QColor &color);
 // A filled circle of color on a pure white square of the given side.
 QPixmap circleOnWhite(int side, const QColor &color);
-}
+} // namespace pictures
 
 // A shown host window with one picture button at ButtonOrigin, driven through
 // the window as the platform would (so Qt's grabs and the shape take part),

@@ -1,7 +1,5 @@
 // A window with picture buttons of several shapes, to look at their up,
-// hover and down looks by hand or in a screenshot. Optional argument: the
-// index of a button to show pressed ("down") or hovered ("hover"), e.g.
-// "kontura_demo hover 1".
+// hover and down looks by hand or in a screenshot.
 #include "kontura/cmdgrafbutton.h"
 #include "kontura/controlfactory.h"
 
@@ -55,8 +53,7 @@ QPixmap drawPicture(Outline outline, QSize size, const QColor &top, const QColor
     return picture;
 }
 
-cmdGrafButton *addButton(QWidget *host, Outline outline, QSize size, const QString &caption,
-                         QPoint pos)
+cmdGrafButton *addButton(QWidget *host, Outline outline, QSize size, const QString &caption, QPoint pos)
 {
     auto *button = qobject_cast<cmdGrafButton *>(
         kontura::createControl(QString::fromLatin1(kontura::cmdGrafButtonClassName), host));
@@ -92,9 +89,8 @@ int main(int argc, char *argv[])
     auto *log = new QLabel(&window);
     log->setGeometry(200, 200, 340, 40);
     for (auto *button : buttons) {
-        QObject::connect(button, &cmdGrafButton::MouseUp, log, [log, button] {
-            log->setText(QStringLiteral("MouseUp on ") + button->Caption());
-        });
+        QObject::connect(button, &cmdGrafButton::MouseUp, log,
+                         [log, button] { log->setText(QStringLiteral("MouseUp on ") + button->Caption()); });
     }
     window.show();
     return app.exec();

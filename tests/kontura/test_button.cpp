@@ -24,8 +24,7 @@ public:
         readDefaults.insert(key, defaultValue);
         return values.value(key, defaultValue);
     }
-    void writeProperty(const QString &key, const QVariant &value,
-                       const QVariant &defaultValue) override
+    void writeProperty(const QString &key, const QVariant &value, const QVariant &defaultValue) override
     {
         writes << key;
         values.insert(key, value);
@@ -39,10 +38,9 @@ public:
     QVariantMap writeDefaults;
 };
 
-const QStringList persistedKeys{"MouseIcon",   "PictureUp",   "Enabled",       "MousePointer",
-                                "ToolTipText", "PictureDown", "PictureMove",   "Caption",
-                                "AlignText",   "Font",        "ForeColor",     "ForeColorMove",
-                                "ForeColorDown"};
+const QStringList persistedKeys{"MouseIcon",   "PictureUp",     "Enabled",      "MousePointer", "ToolTipText",
+                                "PictureDown", "PictureMove",   "Caption",      "AlignText",    "Font",
+                                "ForeColor",   "ForeColorMove", "ForeColorDown"};
 
 // The bounding box of the pixels of image that differ from its top-left one.
 QRect inkBox(const QImage &image)
@@ -145,12 +143,10 @@ void TestButton::loadWithAbsentKeys()
 
     QCOMPARE(bag.reads, persistedKeys);
     const QVariantMap expectedDefaults{
-        {"MouseIcon", QVariant()},         {"PictureUp", QVariant()},
-        {"Enabled", true},                 {"MousePointer", 0},
-        {"ToolTipText", QString()},        {"PictureDown", QVariant()},
-        {"PictureMove", QVariant()},       {"Caption", QStringLiteral("Тест")},
-        {"AlignText", 3},                  {"Font", f.host()->font()},
-        {"ForeColor", 0x80000012u},        {"ForeColorMove", 0x80000008u},
+        {"MouseIcon", QVariant()},     {"PictureUp", QVariant()},           {"Enabled", true},
+        {"MousePointer", 0},           {"ToolTipText", QString()},          {"PictureDown", QVariant()},
+        {"PictureMove", QVariant()},   {"Caption", QStringLiteral("Тест")}, {"AlignText", 3},
+        {"Font", f.host()->font()},    {"ForeColor", 0x80000012u},          {"ForeColorMove", 0x80000008u},
         {"ForeColorDown", 0x80000008u}};
     for (const QString &key : persistedKeys)
         QVERIFY2(bag.readDefaults.value(key) == expectedDefaults.value(key), qPrintable(key));
@@ -211,8 +207,8 @@ void TestButton::loadValuesAndSaveThemBack()
     ButtonFixture g;
     saved.reads.clear();
     g.button()->load(saved);
-    for (const char *property : {"Enabled", "MousePointer", "ToolTipText", "Caption", "AlignText",
-                                 "Font", "ForeColor", "ForeColorMove", "ForeColorDown"}) {
+    for (const char *property : {"Enabled", "MousePointer", "ToolTipText", "Caption", "AlignText", "Font",
+                                 "ForeColor", "ForeColorMove", "ForeColorDown"}) {
         QVERIFY2(g.button()->property(property) == b.property(property), property);
     }
     QCOMPARE(g.button()->PictureUp().cacheKey(), up.cacheKey());
@@ -240,8 +236,8 @@ void TestButton::settersTellTheHost()
     for (const auto &change : changes)
         names << change.at(0).toString();
     QCOMPARE(names, QStringList({"Enabled", "MousePointer", "MouseIcon", "PictureUp", "PictureDown",
-                                 "PictureMove", "Caption", "AlignText", "Font", "ForeColor",
-                                 "ForeColorMove", "ForeColorDown", "ToolTipText"}));
+                                 "PictureMove", "Caption", "AlignText", "Font", "ForeColor", "ForeColorMove",
+                                 "ForeColorDown", "ToolTipText"}));
 }
 
 void TestButton::pictureUpSetAtRunTime()
@@ -295,13 +291,20 @@ void TestButton::captionPlacement_data()
     QTest::addColumn<QString>("across"); // left, centre or right
     QTest::addColumn<QString>("down");   // top, middle or bottom
 
-    QTest::addRow("0 top-left corner") << 0 << "left" << "top";
-    QTest::addRow("1 left edge") << 1 << "left" << "middle";
-    QTest::addRow("2 right edge") << 2 << "right" << "middle";
-    QTest::addRow("3 centre") << 3 << "centre" << "middle";
-    QTest::addRow("4 bottom edge") << 4 << "centre" << "bottom";
-    QTest::addRow("5 top edge") << 5 << "centre" << "top";
-    QTest::addRow("7 outside the list: top-left") << 7 << "left" << "top";
+    QTest::addRow("0 top-left corner") << 0 << "left"
+                                       << "top";
+    QTest::addRow("1 left edge") << 1 << "left"
+                                 << "middle";
+    QTest::addRow("2 right edge") << 2 << "right"
+                                  << "middle";
+    QTest::addRow("3 centre") << 3 << "centre"
+                              << "middle";
+    QTest::addRow("4 bottom edge") << 4 << "centre"
+                                   << "bottom";
+    QTest::addRow("5 top edge") << 5 << "centre"
+                                << "top";
+    QTest::addRow("7 outside the list: top-left") << 7 << "left"
+                                                  << "top";
 }
 
 void TestButton::captionPlacement()

@@ -20,9 +20,10 @@ QImage pictureFromRows(const QStringList &rows)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QChar c = rows[y][x];
-            image.setPixel(x, y, c == '.' ? qRgb(255, 255, 255)
-                                 : c == 'w' ? qRgb(254, 255, 255)
-                                            : qRgb(0, 0, 0));
+            image.setPixel(x, y,
+                           c == '.'   ? qRgb(255, 255, 255)
+                           : c == 'w' ? qRgb(254, 255, 255)
+                                      : qRgb(0, 0, 0));
         }
     }
     return image;
@@ -101,10 +102,8 @@ void TestDrawingRules::captionPosition_data()
     QTest::addRow("3 centre") << 3 << caption << QPointF(300, 199.5);
     QTest::addRow("4 bottom edge") << 4 << caption << QPointF(300, 399);
     QTest::addRow("5 top edge") << 5 << caption << QPointF(300, 0);
-    QTest::addRow("2 with a caption as wide as the area") << 2 << QSizeF(900, 201)
-                                                           << QPointF(0, 199.5);
-    QTest::addRow("3 with a caption wider than the area")
-        << 3 << QSizeF(1201, 700) << QPointF(-150.5, -50);
+    QTest::addRow("2 with a caption as wide as the area") << 2 << QSizeF(900, 201) << QPointF(0, 199.5);
+    QTest::addRow("3 with a caption wider than the area") << 3 << QSizeF(1201, 700) << QPointF(-150.5, -50);
     QTest::addRow("3 with an empty caption") << 3 << QSizeF(0, 201) << QPointF(450, 199.5);
     QTest::addRow("6 keeps the position") << 6 << caption << QPointF(15, 30);
     QTest::addRow("-1 keeps the position") << -1 << caption << QPointF(15, 30);
@@ -116,8 +115,7 @@ void TestDrawingRules::captionPosition()
     QFETCH(QSizeF, text);
     QFETCH(QPointF, expected);
 
-    QCOMPARE(kontura::captionPosition(Align(align), QSizeF(900, 600), text, QPointF(15, 30)),
-             expected);
+    QCOMPARE(kontura::captionPosition(Align(align), QSizeF(900, 600), text, QPointF(15, 30)), expected);
 }
 
 void TestDrawingRules::colors_data()
@@ -130,10 +128,8 @@ void TestDrawingRules::colors_data()
     QTest::addRow("direct blue") << quint32(0x00FF0000) << QColor(0, 0, 255);
     QTest::addRow("direct 0x00336699") << quint32(0x00336699) << QColor(0x99, 0x66, 0x33);
     QTest::addRow("system menu") << quint32(0x80000004) << palette.color(QPalette::Window);
-    QTest::addRow("system window text") << quint32(0x80000008)
-                                        << palette.color(QPalette::WindowText);
-    QTest::addRow("system button text") << quint32(0x80000012)
-                                        << palette.color(QPalette::ButtonText);
+    QTest::addRow("system window text") << quint32(0x80000008) << palette.color(QPalette::WindowText);
+    QTest::addRow("system button text") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
 }
 
 void TestDrawingRules::colors()

@@ -34,44 +34,47 @@ void TestLifecycle::sequence_data()
     QTest::addColumn<bool>("pressed");
     QTest::addColumn<bool>("capture");
 
-    QTest::addRow("normal, move over: hover") << "in" << "Move [hover]" << false << true;
-    QTest::addRow("hover, move inside: hover again")
-        << "in in2" << "Move [hover] Move [hover]" << false << true;
+    QTest::addRow("normal, move over: hover") << "in"
+                                              << "Move [hover]" << false << true;
+    QTest::addRow("hover, move inside: hover again") << "in in2"
+                                                     << "Move [hover] Move [hover]" << false << true;
     QTest::addRow("hover, move outside: MouseOut, normal, capture released")
-        << "in out out2" << "Move [hover] Move Out [up] [up]" << false << false;
-    QTest::addRow("hover, press: pressed")
-        << "in press" << "Move [hover] Down1 [down]" << true << true;
-    QTest::addRow("pressed, move inside: nothing")
-        << "in press in2" << "Move [hover] Down1 [down] Move [down]" << true << true;
+        << "in out out2"
+        << "Move [hover] Move Out [up] [up]" << false << false;
+    QTest::addRow("hover, press: pressed") << "in press"
+                                           << "Move [hover] Down1 [down]" << true << true;
+    QTest::addRow("pressed, move inside: nothing") << "in press in2"
+                                                   << "Move [hover] Down1 [down] Move [down]" << true << true;
     QTest::addRow("pressed, release: MouseUp, Click, up look")
-        << "in press release" << "Move [hover] Down1 [down] Up1 Click [up]" << false << false;
+        << "in press release"
+        << "Move [hover] Down1 [down] Up1 Click [up]" << false << false;
     QTest::addRow("up look lasts until the next move")
-        << "in press release in2" << "Move [hover] Down1 [down] Up1 Click [up] Move [hover]"
-        << false << true;
+        << "in press release in2"
+        << "Move [hover] Down1 [down] Up1 Click [up] Move [hover]" << false << true;
     QTest::addRow("pressed, move outside: dragged off keeps the capture")
-        << "in press out" << "Move [hover] Down1 [down] Move Out [up]" << false << true;
+        << "in press out"
+        << "Move [hover] Down1 [down] Move Out [up]" << false << true;
     QTest::addRow("dragged off, release: MouseUp without Click")
-        << "in press out release" << "Move [hover] Down1 [down] Move Out [up] Up1 [up]" << false
-        << false;
+        << "in press out release"
+        << "Move [hover] Down1 [down] Move Out [up] Up1 [up]" << false << false;
     QTest::addRow("dragged off, move outside: second MouseOut, released outside, no MouseUp")
         << "in press out out2 release"
         << "Move [hover] Down1 [down] Move Out [up] Move Out [up] [up]" << false << false;
     QTest::addRow("dragged off, move inside: dragged back with hover look")
-        << "in press out in2" << "Move [hover] Down1 [down] Move Out [up] Move [hover]" << false
-        << true;
+        << "in press out in2"
+        << "Move [hover] Down1 [down] Move Out [up] Move [hover]" << false << true;
     QTest::addRow("dragged back, release: MouseUp and Click")
         << "in press out in2 release"
         << "Move [hover] Down1 [down] Move Out [up] Move [hover] Up1 Click [up]" << false << false;
     QTest::addRow("dragged back, move outside: released outside, no MouseUp")
         << "in press out in2 out2 release"
-        << "Move [hover] Down1 [down] Move Out [up] Move [hover] Move Out [up] [up]" << false
-        << false;
+        << "Move [hover] Down1 [down] Move Out [up] Move [hover] Move Out [up] [up]" << false << false;
     QTest::addRow("released outside, back over the button: hover again")
         << "in press out out2 release in"
-        << "Move [hover] Down1 [down] Move Out [up] Move Out [up] [up] Move [hover]" << false
-        << true;
+        << "Move [hover] Down1 [down] Move Out [up] Move Out [up] [up] Move [hover]" << false << true;
     QTest::addRow("right button presses like the left one")
-        << "in rpress rrelease" << "Move [hover] Down2 [down] Up2 Click [up]" << false << false;
+        << "in rpress rrelease"
+        << "Move [hover] Down2 [down] Up2 Click [up]" << false << false;
     QTest::addRow("right button dragged off and away: no MouseUp")
         << "in rpress out out2 rrelease"
         << "Move [hover] Down2 [down] Move Out [up] Move Out [up] [up]" << false << false;
@@ -86,10 +89,8 @@ void TestLifecycle::sequence()
 
     ButtonFixture f;
     f.useThreeLooks();
-    const QHash<QString, QPoint> points{{"in", {10, 10}},
-                                        {"in2", {30, 20}},
-                                        {"out", {-30, -30}},
-                                        {"out2", {150, 100}}};
+    const QHash<QString, QPoint> points{
+        {"in", {10, 10}}, {"in2", {30, 20}}, {"out", {-30, -30}}, {"out2", {150, 100}}};
     QStringList actual;
     for (const QString &step : steps.split(QLatin1Char(' '))) {
         if (points.contains(step))
@@ -117,7 +118,9 @@ void TestLifecycle::mousePositionsAreTwips()
     f.useThreeLooks();
     QPointF down;
     QObject::connect(f.button(), &cmdGrafButton::MouseDown, f.button(),
-                     [&](qint16 &, qint16 &, float &x, float &y) { down = {x, y}; });
+                     [&](qint16 &, qint16 &, float &x, float &y) {
+                         down = {x, y};
+                     });
     f.moveTo({10, 5});
     f.press();
     QCOMPARE(down, QPointF(150, 75));
@@ -212,20 +215,22 @@ void TestLifecycle::keysRaiseEventsAndKeepTheLook()
     ButtonFixture f;
     f.useThreeLooks();
     QStringList keys;
-    QObject::connect(f.button(), &cmdGrafButton::KeyDown, f.button(),
-                     [&](qint16 &code, qint16 &shift) { keys << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift); });
+    QObject::connect(f.button(), &cmdGrafButton::KeyDown, f.button(), [&](qint16 &code, qint16 &shift) {
+        keys << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift);
+    });
     QObject::connect(f.button(), &cmdGrafButton::KeyPress, f.button(),
                      [&](qint16 &ascii) { keys << QStringLiteral("KeyPress %1").arg(ascii); });
-    QObject::connect(f.button(), &cmdGrafButton::KeyUp, f.button(),
-                     [&](qint16 &code, qint16 &shift) { keys << QStringLiteral("KeyUp %1 %2").arg(code).arg(shift); });
+    QObject::connect(f.button(), &cmdGrafButton::KeyUp, f.button(), [&](qint16 &code, qint16 &shift) {
+        keys << QStringLiteral("KeyUp %1 %2").arg(code).arg(shift);
+    });
     QWidget *area = f.button()->findChild<QWidget *>();
     QVERIFY(area);
     area->setFocus();
     QTest::keyClick(area, Qt::Key_A, Qt::ShiftModifier);
     QTest::keyClick(area, Qt::Key_Space);
     // QTest types a lower-case letter even with Shift held.
-    QCOMPARE(keys, QStringList({"KeyDown 16 1", "KeyDown 65 1", "KeyPress 97", "KeyUp 65 1",
-                                "KeyUp 16 0", "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"}));
+    QCOMPARE(keys, QStringList({"KeyDown 16 1", "KeyDown 65 1", "KeyPress 97", "KeyUp 65 1", "KeyUp 16 0",
+                                "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"}));
     QCOMPARE(f.look(), QStringLiteral("up"));
     QVERIFY(!f.button()->Pressed());
 }
