@@ -21,6 +21,11 @@ public:
     QLabel *label(const QString &name) const { return m_description.label(name); }
 
 protected:
+    // Only the program closes the window (its answer is read after it
+    // closes): Escape and the window system's close requests are refused.
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
     // Runs handler on the MouseUp of the named button; nothing when the
     // description has no such button.
     template <typename Window> void onMouseUp(const QString &name, void (Window::*handler)())

@@ -22,6 +22,7 @@ private slots:
     void confirmExitTexts();
     void confirmExitAnswers_data();
     void confirmExitAnswers();
+    void escapeDoesNotAnswer();
     void gameOver_data();
     void gameOver();
     void helpFont_data();
@@ -125,6 +126,21 @@ void TestSmallWindows::confirmExitAnswers()
     QTEST(t.state.ExitConfirmed, "confirmed");
     QVERIFY(closed);
     QTEST(t.character().calls, "animations");
+}
+
+void TestSmallWindows::escapeDoesNotAnswer()
+{
+    TestServices t;
+    t.state.PrimaryLanguage = QStringLiteral("EN");
+    t.state.ExitConfirmed = true; // left from an earlier answer
+    bool openAfterEscape = false;
+    t.dialogs.onExec = [&](QDialog &dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        pressButton(static_cast<frmExit &>(dialog).button(QStringLiteral("cmdNo")));
+    };
+    QVERIFY(!ConfirmExit(t.services, nullptr));
+    QVERIFY(openAfterEscape);
 }
 
 void TestSmallWindows::gameOver_data()
