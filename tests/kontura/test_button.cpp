@@ -85,6 +85,8 @@ private slots:
     void loadWithAbsentKeys();
     void loadValuesAndSaveThemBack();
     void settersTellTheHost();
+    void mousePointerSelectsTheCursor_data();
+    void mousePointerSelectsTheCursor();
     void pictureUpSetAtRunTime();
     void foreColorMoveSetWhileHovered();
     void textMeasuresFollowTheFont();
@@ -238,6 +240,33 @@ void TestButton::settersTellTheHost()
     QCOMPARE(names, QStringList({"Enabled", "MousePointer", "MouseIcon", "PictureUp", "PictureDown",
                                  "PictureMove", "Caption", "AlignText", "Font", "ForeColor", "ForeColorMove",
                                  "ForeColorDown", "ToolTipText"}));
+}
+
+void TestButton::mousePointerSelectsTheCursor_data()
+{
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<int>("shape");
+
+    QTest::addRow("0 default") << 0 << true << int(Qt::ArrowCursor);
+    QTest::addRow("3 I-beam") << 3 << false << int(Qt::IBeamCursor);
+    QTest::addRow("11 wait") << 11 << false << int(Qt::WaitCursor);
+    QTest::addRow("99 the MouseIcon picture") << 99 << true << int(Qt::BitmapCursor);
+    QTest::addRow("99 without a picture") << 99 << false << int(Qt::ArrowCursor);
+}
+
+void TestButton::mousePointerSelectsTheCursor()
+{
+    QFETCH(int, pointer);
+    QFETCH(bool, icon);
+    QFETCH(int, shape);
+
+    ButtonFixture f;
+    if (icon)
+        f.button()->setMouseIcon(pictures::solid({16, 16}, Qt::black));
+    f.button()->setMousePointer(qint16(pointer));
+    const QWidget *area = f.button()->findChild<QWidget *>();
+    QCOMPARE(int(area->cursor().shape()), shape);
 }
 
 void TestButton::pictureUpSetAtRunTime()

@@ -18,6 +18,8 @@ private slots:
     void moveHandlerDecidesTheHoverTest();
     void withoutHoverPictureOnlyTheColourChanges();
     void readingPictureUpWhileHoveredGivesHoverPicture();
+    void doubleClick();
+    void missingPicturesLeaveTheBackground();
     void disabledButtonIgnoresThePointer();
     void mouseUpHandlerSeesDownLookAndModalWindowGetsThePointer();
     void keysRaiseEventsAndKeepTheLook();
@@ -158,6 +160,42 @@ void TestLifecycle::readingPictureUpWhileHoveredGivesHoverPicture()
     f.useThreeLooks();
     f.moveTo({10, 10});
     QCOMPARE(f.button()->PictureUp().cacheKey(), f.move.cacheKey());
+}
+
+void TestLifecycle::doubleClick()
+{
+    // The second press of a double click raises DblClick instead of
+    // MouseDown; its release still raises MouseUp.
+    ButtonFixture f;
+    f.useThreeLooks();
+    f.moveTo({10, 10});
+    QTest::mouseDClick(f.host()->windowHandle(), Qt::LeftButton, {},
+                       ButtonFixture::ButtonOrigin + QPoint(10, 10));
+    QCOMPARE(f.takeEvents(), QStringList({"Move", "Down1", "Up1", "Click", "DblClick", "Up1"}));
+    QCOMPARE(f.look(), QStringLiteral("up"));
+    QVERIFY(!f.button()->holdsCapture());
+}
+
+void TestLifecycle::missingPicturesLeaveTheBackground()
+{
+    // Without an up picture, hovering off keeps the shown picture and a
+    // release shows none; a press without a down picture shows none either.
+    ButtonFixture f;
+    f.useThreeLooks();
+    f.button()->setPictureUp(QPixmap());
+    f.moveTo({10, 10});
+    QCOMPARE(f.look(), QStringLiteral("hover"));
+    f.moveTo({-30, -30});
+    QCOMPARE(f.look(), QStringLiteral("hover/ForeColor"));
+    f.moveTo({10, 10});
+    f.press();
+    QCOMPARE(f.look(), QStringLiteral("down"));
+    f.release();
+    QCOMPARE(f.look(), QStringLiteral("none/ForeColor"));
+    f.button()->setPictureDown(QPixmap());
+    f.press();
+    QCOMPARE(f.look(), QStringLiteral("none/ForeColorDown"));
+    f.release();
 }
 
 void TestLifecycle::disabledButtonIgnoresThePointer()
