@@ -3,6 +3,7 @@
 #include "board/frmpractice.h"
 
 #include "core/controlcharset.h"
+#include "core/programcursor.h"
 #include "core/scrolltrack.h"
 #include "kontura/cmdgrafbutton.h"
 
@@ -127,7 +128,7 @@ private slots:
     void smallThemes();
     void popupPlacement_data();
     void popupPlacement();
-    void backgroundHidesThePopup();
+    void cursorsAndTheBackground();
     void restartClearsCountersAtMouseDown();
     void restartKeepsTheScrollPosition();
     void help_data();
@@ -482,15 +483,38 @@ void TestFrmPractice::popupPlacement()
     QCOMPARE(b.popup()->parentWidget(), b.find<QWidget>(QStringLiteral("Picture2")));
 }
 
-void TestFrmPractice::backgroundHidesThePopup()
+void TestFrmPractice::cursorsAndTheBackground()
 {
     Board b;
     QVERIFY(b.open(QStringLiteral("Test"), 6));
-    QTest::mouseClick(b.picture(1), Qt::LeftButton, {}, QPoint(20, 20));
+    const auto shows = [](QWidget *widget, ProgramCursor kind) {
+        return widget->cursor().pixmap().toImage() == programCursor(kind).pixmap().toImage();
+    };
+    QVERIFY(programCursor(ProgramCursor::OpenHand).pixmap().toImage()
+             != programCursor(ProgramCursor::ClosedHand).pixmap().toImage());
+    QLabel *picture = b.picture(1);
+    QVERIFY(shows(picture, ProgramCursor::OpenHand));
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(shows(picture, ProgramCursor::ClosedHand));
+    move(picture, QPoint(25, 25), Qt::LeftButton);
+    QVERIFY(shows(picture, ProgramCursor::ClosedHand));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(25, 25));
+    QVERIFY(shows(picture, ProgramCursor::OpenHand));
     QVERIFY(!b.popup()->isHidden());
-    QCOMPARE(b.picture(1)->cursor().shape(), b.picture(2)->cursor().shape());
+    QVERIFY(shows(b.find<QWidget>(QStringLiteral("Picture1")), ProgramCursor::OpenHand));
+    QVERIFY(shows(b.popup(), ProgramCursor::OpenHand));
+
+    // The restart image shows its pressed picture until the pointer goes over the background.
+    QLabel *restart = b.find(QStringLiteral("imgRestartBlank"));
+    const QImage normal = restart->pixmap().toImage();
+    QTest::mousePress(restart, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(restart->pixmap().toImage() != normal);
+
+    // The background: the program's pointer, the popup goes, the restart image is normal again.
     move(b.window.get(), QPoint(300, 95));
     QVERIFY(b.popup()->isHidden());
+    QVERIFY(shows(b.window.get(), ProgramCursor::Arrow));
+    QCOMPARE(restart->pixmap().toImage(), normal);
 }
 
 void TestFrmPractice::restartClearsCountersAtMouseDown()
