@@ -90,12 +90,12 @@ frmPractice::frmPractice(Services &services, QWidget *parent)
     m_tmrBlink->setInterval(BlinkInterval);
     connect(m_tmrBlink, &QTimer::timeout, this, &frmPractice::tmrBlink_Timer);
 
-    m_picAnim = namedLabel(QStringLiteral("picAnim"));
-    m_imgRestartBlank = namedLabel(QStringLiteral("imgRestartBlank"));
-    m_lblTryNum = namedLabel(QStringLiteral("lblTryNum"));
-    m_lblFoundNum = namedLabel(QStringLiteral("lblFoundNum"));
+    m_picAnim = label(QStringLiteral("picAnim"));
+    m_imgRestartBlank = label(QStringLiteral("imgRestartBlank"));
+    m_lblTryNum = label(QStringLiteral("lblTryNum"));
+    m_lblFoundNum = label(QStringLiteral("lblFoundNum"));
     for (int k = 0; k < ChoiceTable::Columns; ++k)
-        m_lblVariant << namedLabel(QStringLiteral("lblVariant%1").arg(k));
+        m_lblVariant << label(QStringLiteral("lblVariant%1").arg(k));
     m_variantWords.resize(ChoiceTable::Columns);
 
     onMouseUp(QStringLiteral("cmdAgent"), &frmPractice::cmdAgent_MouseUp);
@@ -111,11 +111,6 @@ frmPractice::~frmPractice() = default;
 QWidget *frmPractice::picInfo() const
 {
     return description().control(QStringLiteral("picInfo"));
-}
-
-QLabel *frmPractice::namedLabel(const QString &name) const
-{
-    return label(name);
 }
 
 bool frmPractice::isTest() const
@@ -165,15 +160,15 @@ void frmPractice::setCaptions()
     const boardtexts::Captions captions = boardtexts::captionsFor(m_services.state.PrimaryLanguage);
     if (!captions.known)
         return;
-    if (QLabel *header = namedLabel(QStringLiteral("lblHeader"))) {
+    if (QLabel *header = label(QStringLiteral("lblHeader"))) {
         header->setText(captions.headerPrefix
                         + storedtext::display(m_services.state.CurrentThemeName, m_primaryCharset));
     }
-    if (QLabel *count = namedLabel(QStringLiteral("lblNumWords")))
+    if (QLabel *count = label(QStringLiteral("lblNumWords")))
         count->setText(captions.countPrefix + QString::number(m_wordCount));
-    if (QLabel *found = namedLabel(QStringLiteral("lblFound")))
+    if (QLabel *found = label(QStringLiteral("lblFound")))
         found->setText(captions.found);
-    if (QLabel *wrong = namedLabel(QStringLiteral("lblTry")))
+    if (QLabel *wrong = label(QStringLiteral("lblTry")))
         wrong->setText(captions.wrong);
 }
 
@@ -439,7 +434,7 @@ void frmPractice::testCard_MouseDown(int card, Qt::MouseButton button, const QPo
         }
     }
     const Card &clicked = m_cards.at(card - 1);
-    if (QLabel *question = namedLabel(QStringLiteral("lblChoices")))
+    if (QLabel *question = label(QStringLiteral("lblChoices")))
         question->setText(clicked.lblPL->text());
 
     PopupFrame frame;

@@ -82,7 +82,6 @@ private:
     bool isPractice() const;
     // Runs a modal window with the blink paused and resumed afterwards.
     void runModal(const std::function<void()> &modal);
-    QLabel *namedLabel(const QString &name) const;
 
     Services &m_services;
     bool m_loaded = false;
