@@ -72,7 +72,8 @@ frmLanguage::frmLanguage(Services &services, QWidget *parent)
     imgQuestionClick = imageOf(d, QStringLiteral("imgQuestionClick"));
     for (QLabel *picture : {imgRightRed, imgRightClick, imgQuestionRed, imgQuestionClick})
         passMouseThrough(picture);
-    for (QLabel *picture : {imgRight, imgRightRed, imgRightClick, imgQuestion, imgQuestionRed, imgQuestionClick})
+    for (QLabel *picture :
+         {imgRight, imgRightRed, imgRightClick, imgQuestion, imgQuestionRed, imgQuestionClick})
         cutWhite(picture);
 
     setMouseTracking(true);

@@ -63,7 +63,8 @@ frmstart::frmstart(Services &services, SectionWindows sections, QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         picSmall[i] = m_description.button(QStringLiteral("picSmall") + QString::number(i + 1));
         if (picSmall[i])
-            connect(picSmall[i], &kontura::cmdGrafButton::MouseUp, this, [this, i] { picSmall_MouseUp(i + 1); });
+            connect(picSmall[i], &kontura::cmdGrafButton::MouseUp, this,
+                    [this, i] { picSmall_MouseUp(i + 1); });
     }
     Image1 = m_description.label(QStringLiteral("Image1"));
     if (Image1) {
@@ -86,9 +87,9 @@ bool frmstart::Form_Load()
 {
     Module1 &state = m_services.state;
     if (menurules::asksAboutResolution(m_services.dialogs.screenSize())) {
-        const auto answer = m_services.dialogs.message(QMessageBox::Information, QString(),
-                                                       menurules::resolutionQuestion(),
-                                                       QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            m_services.dialogs.message(QMessageBox::Information, QString(), menurules::resolutionQuestion(),
+                                       QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::No)
             return false;
     }
@@ -113,7 +114,8 @@ void frmstart::greet()
     SpeakingCharacter *character = m_services.state.Character;
     if (!character)
         return;
-    if (const auto greeting = menurules::greetingFor(m_services.state.PrimaryLanguage, m_services.clock.hour())) {
+    if (const auto greeting =
+            menurules::greetingFor(m_services.state.PrimaryLanguage, m_services.clock.hour())) {
         character->setLanguageId(greeting->languageId);
         if (!greeting->text.isEmpty())
             character->speak(greeting->text);
@@ -191,8 +193,8 @@ bool frmstart::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (index) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = m_pressedItem == index && mouse->button() == Qt::LeftButton
-                               && imgBigBlank[index - 1]->rect().contains(mouse->position().toPoint());
+            const bool click = m_pressedItem == index && mouse->button() == Qt::LeftButton &&
+                               imgBigBlank[index - 1]->rect().contains(mouse->position().toPoint());
             m_pressedItem = 0;
             if (click)
                 imgBigBlank_Click(index);
@@ -340,7 +342,8 @@ frmstart *ShowMainMenu(Services &services, SectionWindows sections)
         delete menu;
         return nullptr;
     }
-    QObject::connect(menu, &frmstart::programEnds, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QObject::connect(menu, &frmstart::programEnds, QCoreApplication::instance(),
+                     [] { QCoreApplication::exit(0); });
     menu->show();
     menu->Form_Activate();
     return menu;

@@ -50,8 +50,8 @@ enum class Spot { Background, Item1, Item2, Item3, Item4, Item5, SmallItems };
 // What the menu shows after the pointer reached a spot.
 struct Highlight
 {
-    int redItem = 0;          // 1 to 4: that item is red; 0: none
-    bool smallShown = false;  // the three small items of item 5
+    int redItem = 0;         // 1 to 4: that item is red; 0: none
+    bool smallShown = false; // the three small items of item 5
 };
 
 // The hover rule: the highlight after moving onto spot, from the highlight before.

@@ -77,8 +77,8 @@ bool shown(const QWidget &window, const QString &name)
 QStringList hoverPictures(const QWidget &window)
 {
     QStringList names;
-    for (const QString &family : {QStringLiteral("imgWordLeft"), QStringLiteral("imgWordRight"),
-                                  QStringLiteral("imgCity")}) {
+    for (const QString &family :
+         {QStringLiteral("imgWordLeft"), QStringLiteral("imgWordRight"), QStringLiteral("imgCity")}) {
         for (int row = 0; row < 6; ++row) {
             if (shown(window, family + QString::number(row)))
                 names << family + QString::number(row);
@@ -123,10 +123,22 @@ void TestFrmLanguage::loadKeepsTheSidesApart_data()
     QTest::addColumn<QString>("secondary");
     QTest::addColumn<QString>("nativeOpen");
     QTest::addColumn<QString>("learningOpen");
-    QTest::addRow("English native, Russian learnt") << "EN" << "RU" << "111101" << "101111";
-    QTest::addRow("Uzbek native, Spanish learnt") << "UZ" << "SP" << "111110" << "111011";
-    QTest::addRow("nothing chosen closes nothing") << "  " << "  " << "111111" << "111111";
-    QTest::addRow("only the native side chosen") << "DE" << "  " << "111111" << "011111";
+    QTest::addRow("English native, Russian learnt") << "EN"
+                                                    << "RU"
+                                                    << "111101"
+                                                    << "101111";
+    QTest::addRow("Uzbek native, Spanish learnt") << "UZ"
+                                                  << "SP"
+                                                  << "111110"
+                                                  << "111011";
+    QTest::addRow("nothing chosen closes nothing") << "  "
+                                                   << "  "
+                                                   << "111111"
+                                                   << "111111";
+    QTest::addRow("only the native side chosen") << "DE"
+                                                 << "  "
+                                                 << "111111"
+                                                 << "011111";
 }
 
 void TestFrmLanguage::loadKeepsTheSidesApart()
@@ -198,15 +210,18 @@ void TestFrmLanguage::hoverShowsNameAndCity()
     const QPoint background(400, 580);
 
     moveTo(&window, nativeButton(window, 2)); // French
-    QCOMPARE(hoverPictures(window), (QStringList{QStringLiteral("imgWordLeft2"), QStringLiteral("imgCity2")}));
+    QCOMPARE(hoverPictures(window),
+             (QStringList{QStringLiteral("imgWordLeft2"), QStringLiteral("imgCity2")}));
     moveTo(&window, background);
     QVERIFY(hoverPictures(window).isEmpty());
 
     moveTo(&window, learningButton(window, 5)); // Spanish
-    QCOMPARE(hoverPictures(window), (QStringList{QStringLiteral("imgWordRight5"), QStringLiteral("imgCity5")}));
+    QCOMPARE(hoverPictures(window),
+             (QStringList{QStringLiteral("imgWordRight5"), QStringLiteral("imgCity5")}));
     // A quick pointer that skips the gap still shows one row only.
     moveTo(&window, learningButton(window, 3));
-    QCOMPARE(hoverPictures(window), (QStringList{QStringLiteral("imgWordRight3"), QStringLiteral("imgCity3")}));
+    QCOMPARE(hoverPictures(window),
+             (QStringList{QStringLiteral("imgWordRight3"), QStringLiteral("imgCity3")}));
 
     // A closed button is background: English cannot be learnt by an English speaker.
     moveTo(&window, learningButton(window, 1));
@@ -229,7 +244,8 @@ void TestFrmLanguage::okAndHelpPictures()
     moveTo(&window, ok);
     QCOMPARE(hoverPictures(window), QStringList{QStringLiteral("imgRightRed")});
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, ok);
-    QCOMPARE(hoverPictures(window), (QStringList{QStringLiteral("imgRightRed"), QStringLiteral("imgRightClick")}));
+    QCOMPARE(hoverPictures(window),
+             (QStringList{QStringLiteral("imgRightRed"), QStringLiteral("imgRightClick")}));
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, ok);
     QVERIFY(!window.isVisible());
     QVERIFY(!image(window, QStringLiteral("imgRightClick"))->isVisibleTo(&window));
@@ -258,12 +274,24 @@ void TestFrmLanguage::help_data()
     QTest::addColumn<QString>("primary");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("start");
-    QTest::addRow("English") << "EN" << "Language:" << "On the left side choose your native language.";
-    QTest::addRow("Russian reads English") << "RU" << "Language:" << "On the left side choose your native language.";
-    QTest::addRow("German reads English") << "DE" << "Language:" << "On the left side choose your native language.";
-    QTest::addRow("Spanish reads English") << "SP" << "Language:" << "On the left side choose your native language.";
-    QTest::addRow("Uzbek, with its leading blank") << "UZ" << "Til:" << " Chap tomondan ona tilingizni tanlang.";
-    QTest::addRow("French") << "FR" << "Aide Langue:" << "Choisissez votre langue natale";
+    QTest::addRow("English") << "EN"
+                             << "Language:"
+                             << "On the left side choose your native language.";
+    QTest::addRow("Russian reads English") << "RU"
+                                           << "Language:"
+                                           << "On the left side choose your native language.";
+    QTest::addRow("German reads English") << "DE"
+                                          << "Language:"
+                                          << "On the left side choose your native language.";
+    QTest::addRow("Spanish reads English") << "SP"
+                                           << "Language:"
+                                           << "On the left side choose your native language.";
+    QTest::addRow("Uzbek, with its leading blank") << "UZ"
+                                                   << "Til:"
+                                                   << " Chap tomondan ona tilingizni tanlang.";
+    QTest::addRow("French") << "FR"
+                            << "Aide Langue:"
+                            << "Choisissez votre langue natale";
 }
 
 void TestFrmLanguage::help()
@@ -320,9 +348,10 @@ void TestFrmLanguage::firstRunThroughTheMenu()
         QVERIFY(qobject_cast<frmLanguage *>(&dialog));
         nativeOpen = openRows(dialog, QStringLiteral("imgWordLeftBlank"));
         learningOpen = openRows(dialog, QStringLiteral("imgRightBlank"));
-        flagsPreset = showsFlag(dialog, QStringLiteral("imgLeftFlagReal"), QStringLiteral("EN"))
-                      && showsFlag(dialog, QStringLiteral("imgRightFlagReal"), QStringLiteral("RU"));
-        storedBeforeOk = stored(t, QStringLiteral("Primary Language")) + stored(t, QStringLiteral("Secondary Language"));
+        flagsPreset = showsFlag(dialog, QStringLiteral("imgLeftFlagReal"), QStringLiteral("EN")) &&
+                      showsFlag(dialog, QStringLiteral("imgRightFlagReal"), QStringLiteral("RU"));
+        storedBeforeOk =
+            stored(t, QStringLiteral("Primary Language")) + stored(t, QStringLiteral("Secondary Language"));
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         clickAt(&dialog, centreOf(dialog, QStringLiteral("imgRight")));
     };

@@ -71,7 +71,8 @@ QString lblBig(const frmstart &menu, int item)
 
 QString smallCaption(const frmstart &menu, int item)
 {
-    auto *button = qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("picSmall%1").arg(item)));
+    auto *button =
+        qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("picSmall%1").arg(item)));
     return button ? button->Caption() : QStringLiteral("<missing>");
 }
 
@@ -91,8 +92,7 @@ bool showsFlag(const frmstart &menu, const QString &name, const QString &code)
 {
     auto *image = qobject_cast<QLabel *>(menu.control(name));
     const int index = languages::flagIndex(code);
-    return image && index >= 0
-           && image->pixmap().toImage() == frmstart::imgFlagLeft(index).toImage();
+    return image && index >= 0 && image->pixmap().toImage() == frmstart::imgFlagLeft(index).toImage();
 }
 
 void storePair(TestServices &t, const QString &primary, const QString &secondary)
@@ -100,6 +100,41 @@ void storePair(TestServices &t, const QString &primary, const QString &secondary
     t.settings->WriteSetting(QStringLiteral("Primary Language"), primary);
     t.settings->WriteSetting(QStringLiteral("Secondary Language"), secondary);
 }
+
+// A menu started with English native and Russian learnt, shown on the
+// screen, with every section window a recording stand-in.
+struct StartedMenu
+{
+    StartedMenu() : menu(t.services, recordingSections())
+    {
+        storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
+    }
+
+    SectionWindows recordingSections()
+    {
+        SectionWindows sections;
+        sections.language = recording(QStringLiteral("language"), opened, t.state);
+        sections.themes = recording(QStringLiteral("themes"), opened, t.state);
+        sections.practice = recording(QStringLiteral("practice"), opened, t.state);
+        sections.dictionary = recording(QStringLiteral("dictionary"), opened, t.state);
+        sections.test = recording(QStringLiteral("test"), opened, t.state);
+        sections.typing = recording(QStringLiteral("typing"), opened, t.state);
+        sections.train = recording(QStringLiteral("train"), opened, t.state);
+        return sections;
+    }
+
+    bool start()
+    {
+        if (!menu.Form_Load())
+            return false;
+        menu.show();
+        return QTest::qWaitForWindowExposed(&menu);
+    }
+
+    TestServices t;
+    QStringList opened; // "section|BoardMode" of each section window made
+    frmstart menu;
+};
 
 } // namespace
 
@@ -121,6 +156,7 @@ private slots:
     void hoverRule();
     void sectionsOpenModally_data();
     void sectionsOpenModally();
+    void aboutOpensModally();
     void missingSectionsDoNothing();
     void help_data();
     void help();
@@ -160,8 +196,9 @@ void TestFrmStart::resolutionQuestion()
         const FakeDialogs::Message &message = t.dialogs.messages.first();
         QCOMPARE(message.icon, QMessageBox::Information);
         QCOMPARE(message.title, QString());
-        QCOMPARE(message.text, QStringLiteral("For best performance, please, make sure your screen resolution is "
-                                              "800x600 !!!\r\nDo you wish to continue with this resolution ?"));
+        QCOMPARE(message.text,
+                 QStringLiteral("For best performance, please, make sure your screen resolution is "
+                                "800x600 !!!\r\nDo you wish to continue with this resolution ?"));
         QCOMPARE(message.buttons, QMessageBox::Yes | QMessageBox::No);
     }
     // No ends the program before the character is loaded.
@@ -196,8 +233,8 @@ void TestFrmStart::firstRunOpensTheLanguageScreenFirst()
     t.dialogs.onExec = [&](QDialog &) {
         primaryWhenOpen = t.state.PrimaryLanguage;
         secondaryWhenOpen = t.state.SecondaryLanguage;
-        storedWhenOpen = t.settings->ReadSetting(QStringLiteral("Primary Language"))
-                         + t.settings->ReadSetting(QStringLiteral("Secondary Language"));
+        storedWhenOpen = t.settings->ReadSetting(QStringLiteral("Primary Language")) +
+                         t.settings->ReadSetting(QStringLiteral("Secondary Language"));
         characterShownWhenOpen = t.character().shown;
     };
     frmstart menu(t.services, sections);
@@ -225,20 +262,28 @@ void TestFrmStart::greeting_data()
     QTest::addColumn<QString>("spoken");
     const double minute = 60;
     const double hour = 3600;
-    QTest::addRow("German at 05:59 only greets") << "DE" << 5 * hour + 59 * minute << "languageId 1031" << "";
-    QTest::addRow("German at 06:00") << "DE" << 6 * hour << "languageId 1031" << "speak Guten Morgen";
+    QTest::addRow("German at 05:59 only greets") << "DE" << 5 * hour + 59 * minute << "languageId 1031"
+                                                 << "";
+    QTest::addRow("German at 06:00") << "DE" << 6 * hour << "languageId 1031"
+                                     << "speak Guten Morgen";
     QTest::addRow("German at 11:59") << "DE" << 11 * hour + 59 * minute << "languageId 1031"
                                      << "speak Guten Morgen";
-    QTest::addRow("German at 12:00") << "DE" << 12 * hour << "languageId 1031" << "speak Guten Tag";
-    QTest::addRow("German at 18:00") << "DE" << 18 * hour << "languageId 1031" << "speak Guten Abend";
+    QTest::addRow("German at 12:00") << "DE" << 12 * hour << "languageId 1031"
+                                     << "speak Guten Tag";
+    QTest::addRow("German at 18:00") << "DE" << 18 * hour << "languageId 1031"
+                                     << "speak Guten Abend";
     QTest::addRow("German at 23:59") << "DE" << 23 * hour + 59 * minute << "languageId 1031"
                                      << "speak Guten Abend";
     QTest::addRow("Uzbek through the Russian voice") << "UZ" << 12 * hour << "languageId 1049"
                                                      << "speak Ассалому Алайкум";
-    QTest::addRow("Russian") << "RU" << 12 * hour << "languageId 1049" << "speak Привет";
-    QTest::addRow("English") << "EN" << 3 * hour << "languageId 1033" << "speak Hello";
-    QTest::addRow("French") << "FR" << 12 * hour << "languageId 1036" << "speak Bonjour";
-    QTest::addRow("Spanish") << "SP" << 12 * hour << "languageId 3082" << "speak Hola";
+    QTest::addRow("Russian") << "RU" << 12 * hour << "languageId 1049"
+                             << "speak Привет";
+    QTest::addRow("English") << "EN" << 3 * hour << "languageId 1033"
+                             << "speak Hello";
+    QTest::addRow("French") << "FR" << 12 * hour << "languageId 1036"
+                            << "speak Bonjour";
+    QTest::addRow("Spanish") << "SP" << 12 * hour << "languageId 3082"
+                             << "speak Hola";
 }
 
 void TestFrmStart::greeting()
@@ -266,8 +311,7 @@ void TestFrmStart::captionsFollowTheNativeLanguage_data()
     QTest::addColumn<QStringList>("big");
     QTest::addColumn<QStringList>("small");
     QTest::addColumn<int>("charset");
-    QTest::addRow("English") << "EN"
-                             << QStringList{"Language", "Themes", "Practice", "Dictionary", "Exams"}
+    QTest::addRow("English") << "EN" << QStringList{"Language", "Themes", "Practice", "Dictionary", "Exams"}
                              << QStringList{"Test", "Typing", "Game"} << 0;
     QTest::addRow("German") << "DE" << QStringList{"Sprache", "Thema", "Lernen", "Wörterbuch", "Prûfungen"}
                             << QStringList{"Test", "Schreiben", "Spiel"} << 0;
@@ -310,15 +354,10 @@ void TestFrmStart::captionsFollowTheNativeLanguage()
 
 void TestFrmStart::activationRefreshesCaptionsAndFlags()
 {
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    SectionWindows sections;
-    QStringList opened;
-    sections.language = recording(QStringLiteral("language"), opened, t.state);
-    frmstart menu(t.services, sections);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    StartedMenu started;
+    QVERIFY(started.start());
+    TestServices &t = started.t;
+    frmstart &menu = started.menu;
     menu.Form_Activate();
     QCOMPARE(lblBig(menu, 2), QStringLiteral("Themes"));
     // The language screen changes the pair; the menu shows it once it is active again.
@@ -327,7 +366,7 @@ void TestFrmStart::activationRefreshesCaptionsAndFlags()
         t.state.SecondaryLanguage = QStringLiteral("DE");
     };
     clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
-    QCOMPARE(opened, QStringList{QStringLiteral("language|")});
+    QCOMPARE(started.opened, QStringList{QStringLiteral("language|")});
     QCOMPARE(lblBig(menu, 2), QStringLiteral("Thémes"));
     QCOMPARE(smallCaption(menu, 2), QStringLiteral("Dactylo"));
     QVERIFY(showsFlag(menu, QStringLiteral("imgPLanguage"), QStringLiteral("FR")));
@@ -359,13 +398,11 @@ void TestFrmStart::borrowedPictures()
 
 void TestFrmStart::hoverRule()
 {
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    frmstart menu(t.services);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    const QStringList small{QStringLiteral("picSmall1"), QStringLiteral("picSmall2"), QStringLiteral("picSmall3")};
+    StartedMenu started;
+    QVERIFY(started.start());
+    frmstart &menu = started.menu;
+    const QStringList small{QStringLiteral("picSmall1"), QStringLiteral("picSmall2"),
+                            QStringLiteral("picSmall3")};
     const auto smallShown = [&] {
         return shown(menu, small[0]) && shown(menu, small[1]) && shown(menu, small[2]);
     };
@@ -410,45 +447,51 @@ void TestFrmStart::sectionsOpenModally_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("opened");
-    QTest::addRow("Language") << "imgBigBlank1" << "language|";
-    QTest::addRow("Themes") << "imgBigBlank2" << "themes|";
-    QTest::addRow("Practice sets the board's mode") << "imgBigBlank3" << "practice|Practice";
-    QTest::addRow("Dictionary") << "imgBigBlank4" << "dictionary|";
-    QTest::addRow("Exams itself does nothing") << "imgBigBlank5" << "";
-    QTest::addRow("Test sets the board's mode") << "picSmall1" << "test|Test";
-    QTest::addRow("Typing") << "picSmall2" << "typing|";
-    QTest::addRow("Game") << "picSmall3" << "train|";
+    QTest::addRow("Language") << "imgBigBlank1"
+                              << "language|";
+    QTest::addRow("Themes") << "imgBigBlank2"
+                            << "themes|";
+    QTest::addRow("Practice sets the board's mode") << "imgBigBlank3"
+                                                    << "practice|Practice";
+    QTest::addRow("Dictionary") << "imgBigBlank4"
+                                << "dictionary|";
+    QTest::addRow("Exams itself does nothing") << "imgBigBlank5"
+                                               << "";
+    QTest::addRow("Test sets the board's mode") << "picSmall1"
+                                                << "test|Test";
+    QTest::addRow("Typing") << "picSmall2"
+                            << "typing|";
+    QTest::addRow("Game") << "picSmall3"
+                          << "train|";
 }
 
 void TestFrmStart::sectionsOpenModally()
 {
     QFETCH(QString, control);
     QFETCH(QString, opened);
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    QStringList log;
-    SectionWindows sections;
-    sections.language = recording(QStringLiteral("language"), log, t.state);
-    sections.themes = recording(QStringLiteral("themes"), log, t.state);
-    sections.practice = recording(QStringLiteral("practice"), log, t.state);
-    sections.dictionary = recording(QStringLiteral("dictionary"), log, t.state);
-    sections.test = recording(QStringLiteral("test"), log, t.state);
-    sections.typing = recording(QStringLiteral("typing"), log, t.state);
-    sections.train = recording(QStringLiteral("train"), log, t.state);
+    StartedMenu started;
     QStringList runModally;
-    t.dialogs.onExec = [&](QDialog &dialog) { runModally << dialog.objectName(); };
-    frmstart menu(t.services, sections);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    started.t.dialogs.onExec = [&](QDialog &dialog) { runModally << dialog.objectName(); };
+    QVERIFY(started.start());
+    frmstart &menu = started.menu;
     if (control.startsWith(QLatin1String("picSmall"))) {
         moveTo(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank5"))));
         click(qobject_cast<kontura::cmdGrafButton *>(menu.control(control)));
     } else {
         clickAt(&menu, centreOf(menu.control(control)));
     }
-    QCOMPARE(log, opened.isEmpty() ? QStringList() : QStringList{opened});
-    QCOMPARE(runModally, opened.isEmpty() ? QStringList() : QStringList{opened.section(QLatin1Char('|'), 0, 0)});
+    QCOMPARE(started.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(runModally,
+             opened.isEmpty() ? QStringList() : QStringList{opened.section(QLatin1Char('|'), 0, 0)});
+}
+
+void TestFrmStart::aboutOpensModally()
+{
+    StartedMenu started;
+    QVERIFY(started.start());
+    click(qobject_cast<kontura::cmdGrafButton *>(started.menu.control(QStringLiteral("cmdGrafButton1"))));
+    QCOMPARE(started.t.dialogs.opened, QStringList{QStringLiteral("frmAbout")});
+    QVERIFY(started.opened.isEmpty());
 }
 
 void TestFrmStart::missingSectionsDoNothing()
@@ -475,18 +518,24 @@ void TestFrmStart::help_data()
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("lastLine");
     QTest::addColumn<int>("lines");
-    QTest::addRow("English") << "EN" << "Language: Choose your native and learning languages."
+    QTest::addRow("English") << "EN"
+                             << "Language: Choose your native and learning languages."
                              << "Game: Teaching and interactive game" << 11;
-    QTest::addRow("German reads English") << "DE" << "Language: Choose your native and learning languages."
+    QTest::addRow("German reads English") << "DE"
+                                          << "Language: Choose your native and learning languages."
                                           << "Game: Teaching and interactive game" << 11;
-    QTest::addRow("Russian reads English") << "RU" << "Language: Choose your native and learning languages."
+    QTest::addRow("Russian reads English") << "RU"
+                                           << "Language: Choose your native and learning languages."
                                            << "Game: Teaching and interactive game" << 11;
-    QTest::addRow("Spanish reads English") << "SP" << "Language: Choose your native and learning languages."
+    QTest::addRow("Spanish reads English") << "SP"
+                                           << "Language: Choose your native and learning languages."
                                            << "Game: Teaching and interactive game" << 11;
-    QTest::addRow("Uzbek") << "UZ" << "Til: Ona tilingizni va o'rganmoqchi bo'lgan tillaringizni tanlang"
+    QTest::addRow("Uzbek") << "UZ"
+                           << "Til: Ona tilingizni va o'rganmoqchi bo'lgan tillaringizni tanlang"
                            << "0'yin: O'rgatuvchi va interaktiv o'yin" << 11;
     QTest::addRow("French, one item a line")
-        << "FR" << "Langue: Choisissez votre langue natale ainsi que la langue que vous souhaitez apprendre"
+        << "FR"
+        << "Langue: Choisissez votre langue natale ainsi que la langue que vous souhaitez apprendre"
         << "Jeu: Jeu d'apprentissage interactif" << 6;
 }
 
@@ -517,12 +566,10 @@ void TestFrmStart::help()
 
 void TestFrmStart::characterButtonStopsFirst()
 {
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    frmstart menu(t.services);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    StartedMenu started;
+    QVERIFY(started.start());
+    TestServices &t = started.t;
+    frmstart &menu = started.menu;
     auto *cmdAgent = qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdAgent")));
     t.character().calls.clear();
     click(cmdAgent);
@@ -547,12 +594,10 @@ void TestFrmStart::leaving()
     QFETCH(bool, characterShown);
     QFETCH(double, clockAtClose);
     QFETCH(double, earliestEnd);
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    frmstart menu(t.services);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    StartedMenu started;
+    QVERIFY(started.start());
+    TestServices &t = started.t;
+    frmstart &menu = started.menu;
     if (!characterShown)
         t.character().hide();
     t.character().calls.clear();
@@ -580,12 +625,10 @@ void TestFrmStart::leaving()
 
 void TestFrmStart::leavingAnsweredNo()
 {
-    TestServices t;
-    storePair(t, QStringLiteral("EN"), QStringLiteral("RU"));
-    frmstart menu(t.services);
-    QVERIFY(menu.Form_Load());
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    StartedMenu started;
+    QVERIFY(started.start());
+    TestServices &t = started.t;
+    frmstart &menu = started.menu;
     QSignalSpy ends(&menu, &frmstart::programEnds);
     answerExit(t, false);
     click(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));

@@ -172,8 +172,8 @@ const QImage &background()
         drawPanel(painter, QRectF(36, 56, 224, 112), QColor(0xFF, 0xF8, 0xE1, 230), 16);
         drawPanel(painter, QRectF(574, 40, 194, 108), QColor(0xFF, 0xF8, 0xE1, 230), 16);
         // The name of the program between the two flags.
-        scenery::drawOutlinedText(painter, QRectF(322, 30, 158, 46), Qt::AlignCenter, QStringLiteral("Tolvamo"),
-                                  displayFont(32), palette::Coral, Qt::white, 7);
+        scenery::drawOutlinedText(painter, QRectF(322, 30, 158, 46), Qt::AlignCenter,
+                                  QStringLiteral("Tolvamo"), displayFont(32), palette::Coral, Qt::white, 7);
         // Soft shadows under the two flags.
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x1A, 0x23, 0x7E, 45));
@@ -232,9 +232,9 @@ void windowGrid(QPainter &painter, const QRectF &area, int columns, int rows, co
     const qreal h = area.height() / rows;
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y < rows; ++y)
-            painter.drawRoundedRect(QRectF(area.left() + x * w + w * 0.25, area.top() + y * h + h * 0.2, w * 0.5,
-                                           h * 0.55),
-                                    1.5, 1.5);
+            painter.drawRoundedRect(
+                QRectF(area.left() + x * w + w * 0.25, area.top() + y * h + h * 0.2, w * 0.5, h * 0.55), 1.5,
+                1.5);
     }
 }
 
@@ -273,7 +273,8 @@ void onion(QPainter &painter, qreal x, qreal base, qreal r, const QColor &a, con
 
 void berlin(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x81, 0xD4, 0xFA), QColor(0xE8, 0xF7, 0xFF));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x81, 0xD4, 0xFA),
+                     QColor(0xE8, 0xF7, 0xFF));
     scenery::drawCloud(painter, QPointF(70, 80), 90);
     const QColor houses[] = {QColor(0xFF, 0xCC, 0x80), QColor(0xB3, 0xE5, 0xFC), QColor(0xF8, 0xBB, 0xD0),
                              QColor(0xC5, 0xE1, 0xA5)};
@@ -310,7 +311,8 @@ void berlin(QPainter &painter)
 
 void london(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x90, 0xCA, 0xF9), QColor(0xE3, 0xF2, 0xFD));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x90, 0xCA, 0xF9),
+                     QColor(0xE3, 0xF2, 0xFD));
     scenery::drawCloud(painter, QPointF(215, 60), 80);
     // The big wheel.
     const QPointF hub(182, 150);
@@ -358,7 +360,8 @@ void london(QPainter &painter)
     // A red double-decker on the bank.
     const QRectF bus(92, 196, 78, 42);
     rect(painter, bus, QColor(0xE5, 0x39, 0x35), 6);
-    windowGrid(painter, QRectF(bus.left() + 4, bus.top() + 3, bus.width() - 8, 36), 5, 2, QColor(0xE1, 0xF5, 0xFE));
+    windowGrid(painter, QRectF(bus.left() + 4, bus.top() + 3, bus.width() - 8, 36), 5, 2,
+               QColor(0xE1, 0xF5, 0xFE));
     painter.setPen(QPen(QColor(0x26, 0x32, 0x38), 2));
     painter.setBrush(QColor(0x37, 0x47, 0x4F));
     painter.drawEllipse(QPointF(bus.left() + 16, bus.bottom()), 6, 6);
@@ -367,7 +370,8 @@ void london(QPainter &painter)
 
 void paris(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0xB3, 0xE5, 0xFC), QColor(0xFF, 0xE0, 0xB2));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0xB3, 0xE5, 0xFC),
+                     QColor(0xFF, 0xE0, 0xB2));
     scenery::drawCloud(painter, QPointF(215, 80), 80, 0.9);
     // Houses with grey roofs along the street.
     for (int i = 0; i < 5; ++i) {
@@ -419,7 +423,8 @@ void paris(QPainter &painter)
 
 void samarkand(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x81, 0xD4, 0xFA), QColor(0xFF, 0xF8, 0xE1));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x81, 0xD4, 0xFA),
+                     QColor(0xFF, 0xF8, 0xE1));
     scenery::drawSun(painter, QPointF(232, 46), 17);
     const QColor sand(0xE9, 0xC9, 0x8B);
     const QColor tile(0x00, 0x96, 0x88);
@@ -481,7 +486,8 @@ void samarkand(QPainter &painter)
 
 void moscow(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x90, 0xCA, 0xF9), QColor(0xE3, 0xF2, 0xFD));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0x90, 0xCA, 0xF9),
+                     QColor(0xE3, 0xF2, 0xFD));
     scenery::drawCloud(painter, QPointF(90, 70), 90);
     const QColor brick(0xC6, 0x28, 0x28);
     // The clock tower of the wall, with its star.
@@ -539,7 +545,8 @@ void moscow(QPainter &painter)
 
 void madrid(QPainter &painter)
 {
-    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0xFF, 0xD5, 0x4F), QColor(0xFF, 0xF8, 0xE1));
+    scenery::drawSky(painter, Photo.translated(-Photo.topLeft()), QColor(0xFF, 0xD5, 0x4F),
+                     QColor(0xFF, 0xF8, 0xE1));
     scenery::drawSun(painter, QPointF(222, 52), 22);
     const QColor stone(0xF5, 0xE6, 0xC8);
     // The gate of five openings under its crown.
@@ -617,8 +624,8 @@ QImage city(void (*scene)(QPainter &), const QString &name)
     painter.drawPath(photo);
     painter.setPen(palette::Navy);
     painter.setFont(displayFont(30));
-    painter.drawText(QRectF(0, Photo.bottom() + 4, CardWidth, CardHeight - Photo.bottom() - 10), Qt::AlignCenter,
-                     name);
+    painter.drawText(QRectF(0, Photo.bottom() + 4, CardWidth, CardHeight - Photo.bottom() - 10),
+                     Qt::AlignCenter, name);
     return image;
 }
 

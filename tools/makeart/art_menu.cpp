@@ -13,8 +13,8 @@ namespace {
 using namespace art;
 
 // Places of the menu's controls; the same numbers stand in its window description.
-const QRect BigItems[5] = {{138, 138, 334, 53}, {130, 194, 321, 54}, {126, 252, 316, 54},
-                           {127, 310, 317, 53}, {130, 368, 312, 52}};
+const QRect BigItems[5] = {
+    {138, 138, 334, 53}, {130, 194, 321, 54}, {126, 252, 316, 54}, {127, 310, 317, 53}, {130, 368, 312, 52}};
 const QRect SmallItems[3] = {{248, 424, 188, 41}, {255, 464, 189, 41}, {265, 504, 192, 40}};
 const QRect AboutButton(473, 448, 144, 46);
 
@@ -102,8 +102,8 @@ void drawSignpost(QPainter &painter)
 void drawTitle(QPainter &painter)
 {
     const QString title = QStringLiteral("Tolvamo");
-    const QColor letters[] = {palette::Coral, palette::SunDeep, palette::Leaf, palette::SkyDeep,
-                              QColor(0x7E, 0x57, 0xC2), palette::Coral, palette::SunDeep};
+    const QColor letters[] = {palette::Coral,           palette::SunDeep, palette::Leaf,   palette::SkyDeep,
+                              QColor(0x7E, 0x57, 0xC2), palette::Coral,   palette::SunDeep};
     const QFont font = displayFont(58);
     const QFontMetricsF metrics(font);
     qreal x = 150;
@@ -189,7 +189,7 @@ QImage aboutButton(Look look)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 50));
     painter.drawRoundedRect(pill.translated(0, look == Look::Down ? 1 : 3), radius, radius);
-    const QColor base = look == Look::Hover ? palette::Sun.lighter(112)
+    const QColor base = look == Look::Hover  ? palette::Sun.lighter(112)
                         : look == Look::Down ? palette::Sun.darker(108)
                                              : palette::Sun;
     QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
