@@ -556,6 +556,8 @@ void frmPractice::imgRestartBlank_MouseUp()
         character->play(QStringLiteral("Process"));
     }
     showRestart(Look::Normal);
+    // Choices filled from the old order would no longer match their cards.
+    hidePopup();
     ShuffleCards();
     PicDraw();
 }

@@ -533,6 +533,9 @@ void TestFrmPractice::restartClearsCountersAtMouseDown()
     for (int card = 1; card <= 10; ++card)
         before << b.primary(card)->text();
 
+    // A popup left open (the pointer never crossed the background) goes with the old order.
+    QTest::mouseClick(b.picture(3), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!b.popup()->isHidden());
     QLabel *restart = b.find(QStringLiteral("imgRestartBlank"));
     b.t.character().calls.clear();
     QTest::mousePress(restart, Qt::LeftButton, {}, QPoint(20, 20));
@@ -545,6 +548,7 @@ void TestFrmPractice::restartClearsCountersAtMouseDown()
     b.t.random.position = 0;
     QTest::mouseRelease(restart, Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(b.t.character().calls, (QStringList{"stop", "play Process"}));
+    QVERIFY(b.popup()->isHidden());
     QStringList after;
     for (int card = 1; card <= 10; ++card) {
         after << b.primary(card)->text();
