@@ -21,7 +21,6 @@ const QRectF CardViewport(12, 115, 632, 472);
 const QRectF Track(647, 112, 11, 476);
 const QRectF HeaderPlate(4, 6, 500, 78);
 const QRectF ButtonTray(616, 2, 176, 58);
-const QRectF SidePanel(666, 430, 122, 158);
 const QSize RestartSize(57, 53);
 const QSize CounterSize(123, 71);
 const QSize PopupSize(140, 150);
@@ -45,8 +44,6 @@ const QImage &background()
         // A cream plate under the theme and word-count lines, and a tray for the round buttons.
         drawPanel(painter, HeaderPlate, QColor(0xFF, 0xF8, 0xE1, 225), 16);
         drawPanel(painter, ButtonTray, QColor(0xFF, 0xF8, 0xE1, 200), 26);
-        // A soft plate behind the counters and the restart button.
-        drawPanel(painter, SidePanel, QColor(0xFF, 0xF8, 0xE1, 200), 14);
 
         // The frame of the card tray: a sky-blue rim around the viewport and its track.
         const QRectF frame = CardViewport.united(Track).adjusted(-7, -7, 4, 4);
