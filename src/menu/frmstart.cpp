@@ -15,6 +15,7 @@
 
 #include "kontura/cmdgrafbutton.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -210,6 +211,16 @@ void frmstart::mouseMoveEvent(QMouseEvent *event)
 {
     Form_MouseMove();
     QWidget::mouseMoveEvent(event);
+}
+
+void frmstart::closeEvent(QCloseEvent *event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    cmdClose_MouseUp();
 }
 
 void frmstart::Form_MouseMove()

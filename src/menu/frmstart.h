@@ -55,6 +55,8 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The window system's close request asks first, like the close button.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_MouseMove();
