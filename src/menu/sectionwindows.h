@@ -8,7 +8,8 @@
 // The section windows that the main menu opens, each made by the program when
 // the user asks for it and run modally over the menu. A section whose window
 // is not there (an empty function, or one that returns null) is left alone:
-// its item does nothing.
+// its item does nothing. The menu owns the window it gets and destroys it
+// when the modal run ends, so a factory never asks for delete-on-close.
 struct SectionWindows
 {
     using Factory = std::function<std::unique_ptr<QDialog>(QWidget *parent)>;
