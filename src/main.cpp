@@ -1,36 +1,45 @@
+#include "board/frmpractice.h"
+#include "core/characterloader.h"
 #include "core/de.h"
 #include "core/module1.h"
-#include "core/programfolder.h"
+#include "core/qtsoundoutput.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
-#include "core/speakingcharacter.h"
 #include "core/startup.h"
 #include "core/systemservices.h"
+#include "language/frmlanguage.h"
+#include "menu/frmstart.h"
+#include "menu/sectionwindows.h"
+#include "themes/frmtheme.h"
 
 #include <QApplication>
 #include <QLabel>
 
 namespace {
 
-class SilentSound final : public SoundOutput
+// The sections the main menu opens; a section not built yet stays out.
+SectionWindows sectionsOf(Services &services)
 {
-public:
-    void play(const QString &, bool) override {}
-    void stop() override {}
-};
+    SectionWindows sections;
+    sections.language = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<frmLanguage>(services, parent);
+    };
+    sections.themes = [&services](QWidget *parent) { return makeThemeWindow(services, parent); };
+    const auto board = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return LoadBoard(services, parent);
+    };
+    sections.practice = board;
+    sections.test = board;
+    return sections;
+}
 
-class NoCharacter final : public CharacterLoader
+// Until the Dictionary exists, the command line "d" finds a plain notice.
+QWidget *dictionaryStandIn()
 {
-public:
-    SpeakingCharacter *load(const QString &, const QString &) override { return nullptr; }
-};
-
-QWidget *standIn(const QString &text)
-{
-    auto *window = new QLabel(text);
+    auto *window = new QLabel(QStringLiteral("The Dictionary is not available yet."));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setAlignment(Qt::AlignCenter);
-    window->setFixedSize(800, 600);
+    window->setFixedSize(400, 120);
     window->setWindowTitle(QStringLiteral("Tolvamo"));
     window->show();
     return window;
@@ -47,17 +56,17 @@ int main(int argc, char *argv[])
     Module1 state;
     SettingsStore settings;
     De de;
-    SilentSound cues;
-    SilentSound effects;
-    NoCharacter agent;
+    QtSoundOutput cues;
+    QtSoundOutput effects;
+    BuiltinCharacterLoader agent;
     SystemClock clock;
     SystemRandom random;
     SystemDialogs dialogs;
     Services services{state, settings, de, cues, effects, agent, clock, random, dialogs};
 
     StartWindows windows;
-    windows.menu = [] { return standIn(QStringLiteral("Tolvamo")); };
-    windows.dictionary = [] { return standIn(QStringLiteral("Dictionary")); };
+    windows.menu = [&services] { return ShowMainMenu(services, sectionsOf(services)); };
+    windows.dictionary = [] { return dictionaryStandIn(); };
     if (!Main(commandLineOf(app.arguments()), services, windows))
         return 1;
     return app.exec();
