@@ -1,5 +1,8 @@
 #include "characterbuiltin.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "characterballoon.h"
 #include "charactervoice.h"
 #include "characterwindow.h"
@@ -41,6 +44,26 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     });
     m_move->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_move, &QPropertyAnimation::valueChanged, this, [this] { m_balloon->follow(placement()); });
+    // Without a window manager "stay on top" is not kept: each window the
+    // program opens would cover the character, so it steps in front again.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget != m_window.get() && widget != m_balloon.get()) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_window->isVisible())
+                    m_window->raise();
+                if (m_balloon->isVisible())
+                    m_balloon->raise();
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 BuiltinCharacter::~BuiltinCharacter()
@@ -123,6 +146,8 @@ void BuiltinCharacter::speak(const QString &text)
 void BuiltinCharacter::moveTo(int x, int y, int milliseconds)
 {
     m_move->stop();
+    if (m_window->isVisible())
+        m_window->raise();
     const QPoint target(x, y);
     if (milliseconds == 0) {
         setPosition(x, y);
@@ -192,6 +217,9 @@ void BuiltinCharacter::wake()
         m_timer->start();
     }
     refresh();
+    // A window opened since may cover the character; whatever it does now must be seen.
+    if (m_window->isVisible())
+        m_window->raise();
 }
 
 void BuiltinCharacter::refresh()

@@ -26,6 +26,8 @@ public:
     explicit BuiltinCharacter(QObject *parent = nullptr);
     ~BuiltinCharacter() override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     void setPosition(int left, int top) override;
     void show() override;
     void hide() override;
