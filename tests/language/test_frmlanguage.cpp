@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "pointer.h"
 
 #include "language/frmlanguage.h"
 #include "menu/frmhelp.h"
@@ -10,19 +11,6 @@
 #include <QTest>
 
 namespace {
-
-// The pointer and the mouse as a user drives them: through the window, which
-// hands each event to the control under the pointer.
-void moveTo(QWidget *window, const QPoint &point)
-{
-    QTest::mouseMove(window->windowHandle(), point);
-}
-
-void clickAt(QWidget *window, const QPoint &point)
-{
-    QTest::mouseMove(window->windowHandle(), point);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
-}
 
 QLabel *image(const QWidget &window, const QString &name)
 {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "pointer.h"
 
 #include "menu/frmexit.h"
 #include "menu/frmhelp.h"
@@ -14,32 +15,9 @@
 
 namespace {
 
-// The pointer and the mouse as a user drives them: through the window, which
-// hands each event to the control under the pointer.
-void moveTo(QWidget *window, const QPoint &point)
-{
-    QTest::mouseMove(window->windowHandle(), point);
-}
-
-void clickAt(QWidget *window, const QPoint &point)
-{
-    QTest::mouseMove(window->windowHandle(), point);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
-}
-
 QPoint centreOf(const QWidget *control)
 {
     return control->geometry().center();
-}
-
-// Presses and releases a picture button where its picture is.
-void click(kontura::cmdGrafButton *button)
-{
-    QVERIFY(button);
-    const QPoint centre(button->width() / 2, button->height() / 2);
-    QWidget *target = button->childAt(centre);
-    QTest::mouseClick(target ? target : button, Qt::LeftButton, {},
-                      target ? target->mapFrom(button, centre) : centre);
 }
 
 // A section window stand-in that records its opening.
@@ -59,7 +37,7 @@ void answerExit(TestServices &t, bool yes)
     t.dialogs.onExec = [yes](QDialog &dialog) {
         auto *exit = qobject_cast<frmExit *>(&dialog);
         QVERIFY(exit);
-        click(exit->button(yes ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo")));
+        pressButton(exit->button(yes ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo")));
     };
 }
 
@@ -476,7 +454,7 @@ void TestFrmStart::sectionsOpenModally()
     frmstart &menu = started.menu;
     if (control.startsWith(QLatin1String("picSmall"))) {
         moveTo(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank5"))));
-        click(qobject_cast<kontura::cmdGrafButton *>(menu.control(control)));
+        pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(control)));
     } else {
         clickAt(&menu, centreOf(menu.control(control)));
     }
@@ -489,7 +467,7 @@ void TestFrmStart::aboutOpensModally()
 {
     StartedMenu started;
     QVERIFY(started.start());
-    click(qobject_cast<kontura::cmdGrafButton *>(started.menu.control(QStringLiteral("cmdGrafButton1"))));
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(started.menu.control(QStringLiteral("cmdGrafButton1"))));
     QCOMPARE(started.t.dialogs.opened, QStringList{QStringLiteral("frmAbout")});
     QVERIFY(started.opened.isEmpty());
 }
@@ -506,7 +484,7 @@ void TestFrmStart::missingSectionsDoNothing()
         clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank%1").arg(i))));
     moveTo(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank5"))));
     for (int i = 1; i <= 3; ++i)
-        click(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("picSmall%1").arg(i))));
+        pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("picSmall%1").arg(i))));
     QVERIFY(t.dialogs.opened.isEmpty());
     QCOMPARE(t.state.BoardMode, QString());
     QVERIFY(menu.isVisible());
@@ -557,7 +535,7 @@ void TestFrmStart::help()
     frmstart menu(t.services);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    click(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdQuestion"))));
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdQuestion"))));
     const QStringList shownLines = text.split(QLatin1Char('\n'));
     QCOMPARE(shownLines.size(), lines);
     QCOMPARE(shownLines.first(), firstLine);
@@ -572,9 +550,9 @@ void TestFrmStart::characterButtonStopsFirst()
     frmstart &menu = started.menu;
     auto *cmdAgent = qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdAgent")));
     t.character().calls.clear();
-    click(cmdAgent);
+    pressButton(cmdAgent);
     QCOMPARE(t.character().calls, (QStringList{QStringLiteral("stop"), QStringLiteral("hide")}));
-    click(cmdAgent);
+    pressButton(cmdAgent);
     QCOMPARE(t.character().calls.mid(2), (QStringList{QStringLiteral("stop"), QStringLiteral("show")}));
 }
 
@@ -613,7 +591,7 @@ void TestFrmStart::leaving()
     double endedAt = -1;
     connect(&menu, &frmstart::programEnds, this, [&] { endedAt = t.clock.seconds; });
     answerExit(t, true);
-    click(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
     QVERIFY(endedAt >= earliestEnd);
     QVERIFY(endedAt < earliestEnd + 1);
     const QStringList expected = characterShown
@@ -631,7 +609,7 @@ void TestFrmStart::leavingAnsweredNo()
     frmstart &menu = started.menu;
     QSignalSpy ends(&menu, &frmstart::programEnds);
     answerExit(t, false);
-    click(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
     QCOMPARE(ends.count(), 0);
     QVERIFY(!t.character().calls.contains(QStringLiteral("play Wave")));

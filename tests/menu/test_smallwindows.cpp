@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "pressbutton.h"
+#include "pointer.h"
 
 #include "menu/frmabout.h"
 #include "menu/frmexit.h"

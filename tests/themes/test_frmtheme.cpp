@@ -7,6 +7,7 @@
 #include "core/programcursor.h"
 #include "core/scrolltrack.h"
 #include "fixture.h"
+#include "pointer.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QLabel>
@@ -19,16 +20,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 {
     QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-// A click where the picture button's picture is, as a user would give it.
-void clickButton(kontura::cmdGrafButton *button)
-{
-    QVERIFY(button);
-    const QPoint centre(button->width() / 2, button->height() / 2);
-    QWidget *target = button->childAt(centre);
-    QTest::mouseClick(target ? target : button, Qt::LeftButton, {},
-                      target ? target->mapFrom(button, centre) : centre);
 }
 
 bool sameCursor(const QCursor &a, const QCursor &b)
@@ -175,7 +166,7 @@ void TestFrmTheme::okLoadsThemeNameAndCloses()
     t.dialogs.onExec = [](QDialog &dialog) {
         auto &window = static_cast<frmTheme &>(dialog);
         QTest::mouseClick(window.imgPic(2), Qt::LeftButton);
-        clickButton(window.button(QStringLiteral("cmdOk")));
+        pressButton(window.button(QStringLiteral("cmdOk")));
     };
     std::unique_ptr<QDialog> window = makeThemeWindow(t.services, nullptr);
     QVERIFY(window);
@@ -259,7 +250,7 @@ void TestFrmTheme::help()
     };
     frmTheme window(t.services);
     window.show();
-    clickButton(window.button(QStringLiteral("cmdQuestion")));
+    pressButton(window.button(QStringLiteral("cmdQuestion")));
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmHelp")});
     QVERIFY2(shown.startsWith(start), qPrintable(shown));
 }

@@ -3,6 +3,21 @@
 #include "kontura/cmdgrafbutton.h"
 
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// The pointer and the mouse as a user drives them: through the window, which
+// hands each event to the control under the pointer.
+inline void moveTo(QWidget *window, const QPoint &point)
+{
+    QTest::mouseMove(window->windowHandle(), point);
+}
+
+inline void clickAt(QWidget *window, const QPoint &point)
+{
+    QTest::mouseMove(window->windowHandle(), point);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
 
 // Presses and releases a picture button where its picture is, as a user
 // would; the button hears it through its inner picture area.
