@@ -68,6 +68,7 @@ private slots:
         QTest::addRow("leading number of text") << "12abc" << 12;
         QTest::addRow("16-bit maximum") << "32767" << 32767;
         QTest::addRow("beyond 16 bits") << "32768" << 1;
+        QTest::addRow("99999 is bad data") << "99999" << 1;
         QTest::addRow("far beyond") << "1e30" << 1;
     }
     void themeFromSetting()

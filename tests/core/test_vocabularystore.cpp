@@ -123,6 +123,10 @@ private slots:
         QTest::addRow("Russian any case") << "RU" << "К" << QStringList{"кошка"};
         QTest::addRow("Russian order") << "RU" << "" << QStringList{"банан", "кошка", "машина", "школа", "яблоко"};
         QTest::addRow("typed accent finds stored accent") << "FR" << "é" << QStringList{"école"};
+        QTest::addRow("?ab in any case") << "EN" << "?AN" << QStringList{"banana"};
+        QTest::addRow("?ab in Cyrillic") << "RU" << "?КО" << QStringList{"кошка", "школа", "яблоко"};
+        QTest::addRow("?ab in stored accents") << "FR" << "?COLE" << QStringList{"école"};
+        QTest::addRow("capital accent typed") << "FR" << "ÉC" << QStringList{"école"};
         QTest::addRow("accents sort with their letter") << "FR" << "" << QStringList{"banane", "chat", "école", "pomme", "voiture"};
     }
     void dictionarySearch()
