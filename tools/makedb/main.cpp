@@ -1,13 +1,16 @@
 // Builds the vocabulary database tolvamo.dat from the source texts in data/.
-//   makedb <data folder> <output file>
+//   makedb <data folder> <output file> [--sheets <folder>]
+// With --sheets it also draws one contact sheet per theme into the folder.
 // Any broken rule of the source ends the build with the rows named.
 
+#include "contactsheet.h"
 #include "emojipicture.h"
 #include "vocabularysource.h"
 
 #include "core/connection.h"
 #include "core/storedtext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -92,13 +95,15 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3)
-        fail(QStringLiteral("usage: makedb <data folder> <output file>"));
-    const vocabulary::Source source = vocabulary::read(QString::fromLocal8Bit(argv[1]));
+    const QStringList arguments = app.arguments();
+    const bool sheets = arguments.size() == 5 && arguments.at(3) == QLatin1String("--sheets");
+    if (arguments.size() != 3 && !sheets)
+        fail(QStringLiteral("usage: makedb <data folder> <output file> [--sheets <folder>]"));
+    const vocabulary::Source source = vocabulary::read(arguments.at(1));
     if (!source.errors.isEmpty())
         fail(QStringLiteral("the vocabulary has errors:\n  ") + source.errors.join(QStringLiteral("\n  ")));
 
-    const QString output = QString::fromLocal8Bit(argv[2]);
+    const QString output = arguments.at(2);
     const QString building = output + QStringLiteral(".new");
     QFile::remove(building);
     int words = 0;
@@ -129,6 +134,15 @@ int main(int argc, char *argv[])
     QFile::remove(output);
     if (!QFile::rename(building, output))
         fail(QStringLiteral("cannot write %1").arg(output));
+    if (sheets) {
+        const QDir folder(arguments.at(4));
+        QDir().mkpath(folder.path());
+        for (const vocabulary::Theme &t : source.themes) {
+            const QString name = folder.filePath(QStringLiteral("theme%1.png").arg(t.id, 2, 10, QLatin1Char('0')));
+            if (!contactSheet(t).save(name))
+                fail(QStringLiteral("cannot write %1").arg(name));
+        }
+    }
     std::printf("makedb: %lld themes, %d words\n", qlonglong(source.themes.size()), words);
     return 0;
 }
