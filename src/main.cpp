@@ -2,6 +2,7 @@
 #include "core/characterloader.h"
 #include "core/de.h"
 #include "core/module1.h"
+#include "core/programfonts.h"
 #include "core/qtsoundoutput.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tolvamo"));
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
+    installProgramFonts();
 
     Module1 state;
     SettingsStore settings;

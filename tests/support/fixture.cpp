@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/programfolder.h"
+#include "core/programfonts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -98,6 +99,7 @@ TestServices::TestServices()
       services{state, *settings, de, cues, effects, agent, clock, random, dialogs}
 {
     setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
+    installProgramFonts();
     // Tests run side by side: each keeps its own scratch picture file.
     qputenv("windir", QFile::encodeName(m_dir.path()));
 }
