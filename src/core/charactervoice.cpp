@@ -132,12 +132,6 @@ void CharacterVoice::receive(int generation, int id, const SpeechAudio &audio)
     emit ready(id, audio.milliseconds());
 }
 
-int CharacterVoice::length(int id) const
-{
-    const auto found = m_audio.constFind(id);
-    return found == m_audio.cend() ? -1 : found->milliseconds();
-}
-
 bool CharacterVoice::play(int id)
 {
     const auto found = m_audio.constFind(id);

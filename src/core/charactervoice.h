@@ -43,8 +43,6 @@ public:
     void prepare(int id, const QString &text, int languageId, int rate);
     // Plays prepared audio; false when it is not ready yet.
     bool play(int id);
-    // The length of prepared audio in milliseconds; -1 when not ready.
-    int length(int id) const;
     // Silences the voice and forgets every prepared and pending speech.
     void stop();
 

@@ -29,7 +29,6 @@ public:
     };
     Result run(const QString &query, const QVariantList &parameters);
 
-    bool isOpen() const { return m_db != nullptr; }
     // Opens now if not yet open; false when the file is no readable database
     // holding the tables `tema` and `wrd`.
     bool check();

@@ -18,8 +18,6 @@ De::De()
 
 int De::requery(Recordset &set, const QString &source, const QVariantList &parameters)
 {
-    if (set.isOpen())
-        set.Close();
     set.Source = source;
     set.Parameters = parameters;
     set.Open();

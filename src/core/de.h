@@ -18,7 +18,7 @@ public:
     Recordset rsdict;  // the Dictionary's word list
     Recordset rsPICT;  // the Dictionary's translation and picture
 
-    // Every use: close, set the query text, open. Returns the row count.
+    // Every use: sets the query text and opens the set anew. Returns the row count.
     static int requery(Recordset &set, const QString &source, const QVariantList &parameters = {});
 };
 

@@ -14,13 +14,11 @@ bool Recordset::Open()
     m_columns = std::move(result.columns);
     m_rows = std::move(result.rows);
     m_current = 0;
-    m_open = true;
     return result.ok;
 }
 
 void Recordset::Close()
 {
-    m_open = false;
     m_columns.clear();
     m_rows.clear();
     m_current = 0;
@@ -70,9 +68,4 @@ int Recordset::integer(const QString &name) const
 QByteArray Recordset::blob(const QString &name) const
 {
     return field(name).toByteArray();
-}
-
-bool Recordset::isNull(const QString &name) const
-{
-    return field(name).isNull();
 }

@@ -21,10 +21,10 @@ public:
     QString Source;
     QVariantList Parameters;
 
-    // Runs the query. False (and no rows) when the database cannot answer it.
+    // Runs the query, dropping the rows of the last run first. False (and no
+    // rows) when the database cannot answer it.
     bool Open();
     void Close();
-    bool isOpen() const { return m_open; }
 
     int RecordCount() const { return int(m_rows.size()); }
     void MoveFirst();
@@ -39,12 +39,10 @@ public:
     QString text(const QString &name) const;
     int integer(const QString &name) const;
     QByteArray blob(const QString &name) const;
-    bool isNull(const QString &name) const;
 
 private:
     Connection &m_connection;
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     int m_current = 0;
-    bool m_open = false;
 };

@@ -41,11 +41,6 @@ void SettingsStore::WriteSetting(const QString &key, const QString &value)
     m_settings->sync();
 }
 
-QString SettingsStore::fileName() const
-{
-    return m_settings->fileName();
-}
-
 double leadingNumber(const QString &text)
 {
     static const QRegularExpression number(

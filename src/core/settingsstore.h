@@ -20,8 +20,6 @@ public:
     QString ReadSetting(const QString &key) const;
     void WriteSetting(const QString &key, const QString &value);
 
-    QString fileName() const;
-
 private:
     QString storedKey(const QString &key) const;
 
