@@ -303,8 +303,7 @@ void frmstart::openSection(const SectionWindows::Factory &factory)
 
 void frmstart::cmdGrafButton1_MouseUp()
 {
-    frmAbout about(m_services, this);
-    m_services.dialogs.exec(about);
+    ShowAbout(m_services, this);
     Form_Activate();
 }
 
