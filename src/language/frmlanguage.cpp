@@ -221,24 +221,22 @@ void frmLanguage::imgRightBlank_MouseMove(int row)
 
 void frmLanguage::imgWordLeftBlank_Click(int row)
 {
-    PlayCue(m_services, QStringLiteral("Click"));
-    if (imgLeftFlagReal)
-        imgLeftFlagReal->setPixmap(frmstart::imgFlagLeft(row));
-    const QString code = languagerules::codeOfRow(row);
-    m_services.state.PrimaryLanguage = code;
-    keepSidesApart();
-    m_services.settings.WriteSetting(QStringLiteral("Primary Language"), code.trimmed());
+    choose(row, imgLeftFlagReal, m_services.state.PrimaryLanguage, QStringLiteral("Primary Language"));
 }
 
 void frmLanguage::imgRightBlank_Click(int row)
 {
+    choose(row, imgRightFlagReal, m_services.state.SecondaryLanguage, QStringLiteral("Secondary Language"));
+}
+
+void frmLanguage::choose(int row, QLabel *flag, QString &language, const QString &key)
+{
     PlayCue(m_services, QStringLiteral("Click"));
-    if (imgRightFlagReal)
-        imgRightFlagReal->setPixmap(frmstart::imgFlagLeft(row));
-    const QString code = languagerules::codeOfRow(row);
-    m_services.state.SecondaryLanguage = code;
+    if (flag)
+        flag->setPixmap(frmstart::imgFlagLeft(row));
+    language = languagerules::codeOfRow(row);
     keepSidesApart();
-    m_services.settings.WriteSetting(QStringLiteral("Secondary Language"), code.trimmed());
+    m_services.settings.WriteSetting(key, language);
 }
 
 void frmLanguage::imgRight_MouseMove()

@@ -39,6 +39,9 @@ private:
     void imgQuestion_MouseUp();
     void cmdAgent_MouseUp();
 
+    // A choice on one side: the click, that side's flag, the language in the
+    // current selection and in the settings store, and the other side's rows.
+    void choose(int row, QLabel *flag, QString &language, const QString &key);
     // Opens or closes the buttons of both sides by the current pair.
     void keepSidesApart();
     void showRow(int row, QLabel *name);
