@@ -182,6 +182,11 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
         sqlite3_finalize(statement);
         return result;
     }
+    // Text with no statement in it (empty, blanks, a comment) prepares to nothing.
+    if (!statement) {
+        m_lastError = QStringLiteral("no statement in \"%1\"").arg(query);
+        return result;
+    }
     for (int i = 0; i < parameters.size(); ++i) {
         const QVariant &value = parameters.at(i);
         if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)

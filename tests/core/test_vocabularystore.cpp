@@ -42,6 +42,21 @@ private slots:
         QVERIFY(queries::Translation(QStringLiteral("XX"), 1).isEmpty());
     }
 
+    // A search for a code that is none of the six has no query text: the set
+    // opens empty and says it could not run, whatever it is given.
+    void emptyQueryTextFindsNothing()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 3));
+        const queries::Search search = queries::DictionarySearch(QStringLiteral("XX"), QStringLiteral("w"));
+        QCOMPARE(De::requery(t.de.rsdict, search.source, {search.pattern}), 0);
+        QVERIFY(!t.de.rsdict.Open());
+        QVERIFY(t.de.rsdict.atEnd());
+        QCOMPARE(t.de.rsdict.text(QStringLiteral("pl")), QString());
+        // The connection still answers the next query.
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 3);
+    }
+
     void languageColumn_data()
     {
         QTest::addColumn<QString>("code");
