@@ -558,6 +558,9 @@ void frmPractice::imgRestartBlank_MouseUp()
     showRestart(Look::Normal);
     // Choices filled from the old order would no longer match their cards.
     hidePopup();
+    // The blinking card is dealt anew; a blink left running could end with its picture hidden.
+    m_tmrBlink->stop();
+    m_BlinkCount = 0;
     ShuffleCards();
     PicDraw();
 }

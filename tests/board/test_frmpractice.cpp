@@ -131,6 +131,7 @@ private slots:
     void cursorsAndTheBackground();
     void restartClearsCountersAtMouseDown();
     void restartKeepsTheScrollPosition();
+    void restartDuringABlinkShowsEveryPicture();
     void help_data();
     void help();
     void closing_data();
@@ -576,6 +577,22 @@ void TestFrmPractice::restartKeepsTheScrollPosition()
     QTest::mouseClick(b.find(QStringLiteral("imgRestartBlank")), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(area->y(), scrolled);
     QCOMPARE(track->thumbRect().top(), 300);
+}
+
+void TestFrmPractice::restartDuringABlinkShowsEveryPicture()
+{
+    Board b;
+    QVERIFY(b.open(QStringLiteral("Test"), 8));
+    QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(b.choice(2, false), Qt::LeftButton);
+    QTRY_VERIFY(b.picture(2)->isHidden());
+    QLabel *restart = b.find(QStringLiteral("imgRestartBlank"));
+    QTest::mouseClick(restart, Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY(!b.blink()->isActive());
+    for (int card = 1; card <= 8; ++card)
+        QVERIFY(!b.picture(card)->isHidden());
+    QTest::mouseClick(b.picture(5), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!b.popup()->isHidden());
 }
 
 void TestFrmPractice::help_data()
