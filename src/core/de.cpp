@@ -10,7 +10,7 @@
 
 De::De()
     : rswrd(Connection1, QStringLiteral("select * from wrd")),
-      rstema(Connection1, QStringLiteral("select * from tema")),
+      rstema(Connection1, queries::AllThemes),
       rsdict(Connection1, QStringLiteral("SELECT en AS pl,wid FROM wrd")),
       rsPICT(Connection1, QStringLiteral("select * from wrd where tema=-1"))
 {
