@@ -14,8 +14,6 @@ using Eyes = CharacterPose::Eyes;
 using Mouth = CharacterPose::Mouth;
 
 // The program's palette, and a few shades of it for the figure.
-const QColor Outline(0x10, 0x16, 0x50);
-const QColor Robe(0x1A, 0x23, 0x7E);
 const QColor RobeLight(0x30, 0x3F, 0x9F);
 const QColor Sky(0x4F, 0xC3, 0xF7);
 const QColor SkyDeep(0x02, 0x88, 0xD1);

@@ -2,6 +2,7 @@
 
 #include "characterpose.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -13,6 +14,11 @@ namespace characterart {
 
 // The size of the character's picture and window.
 inline constexpr QSize Size{150, 192};
+
+// The dark rim around the figure, which its window and balloon share.
+inline const QColor Outline(0x10, 0x16, 0x50);
+// The robe's navy, also the balloon's ink.
+inline const QColor Robe(0x1A, 0x23, 0x7E);
 
 // Draws the character in a pose into a picture of `Size`, on transparency.
 void paint(QPainter &painter, const CharacterPose &pose);

@@ -1,5 +1,7 @@
 #include "characterballoon.h"
 
+#include "characterart.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -17,9 +19,7 @@ constexpr qreal Rim = 2.5;
 constexpr int FaceY = 100;
 constexpr int FigureInset = 40;
 
-const QColor RimColour(0x10, 0x16, 0x50);
 const QColor Paper(0xFF, 0xFD, 0xF5);
-const QColor Ink(0x1A, 0x23, 0x7E);
 
 // A rounded body with a tail towards `tip`, shrunk by `inset` for the inner face.
 QPainterPath balloonPath(const QRectF &body, const QPointF &tip, qreal inset)
@@ -98,11 +98,11 @@ void CharacterBalloon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), RimColour);
+    painter.fillRect(rect(), characterart::Outline);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Paper);
     painter.drawPath(m_inner);
-    painter.setPen(Ink);
+    painter.setPen(characterart::Robe);
     painter.setFont(m_font);
     painter.drawText(m_body.adjusted(Padding, Padding, -Padding, -Padding).toRect(),
                      Qt::AlignCenter | Qt::TextWordWrap, m_text);

@@ -30,6 +30,6 @@ void CharacterWindow::setPose(const CharacterPose &pose)
 void CharacterWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x10, 0x16, 0x50));
+    painter.fillRect(rect(), characterart::Outline);
     painter.drawImage(0, 0, m_picture);
 }
