@@ -187,20 +187,8 @@ QImage track()
 
 QImage thumb()
 {
-    QImage image = canvas(11, 20);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill(0.5, 0.5, 10, 19);
-    QLinearGradient across(pill.topLeft(), pill.topRight());
-    across.setColorAt(0, palette::Coral.lighter(125));
-    across.setColorAt(1, palette::CoralDeep);
-    painter.setBrush(across);
-    painter.setPen(QPen(palette::CoralDeep.darker(125), 1));
-    painter.drawRoundedRect(pill, 5, 5);
-    painter.setPen(QPen(QColor(255, 255, 255, 170), 1));
-    for (int y : {7, 10, 13})
-        painter.drawLine(QPointF(3, y), QPointF(8, y));
-    return image;
+    return scrollThumb(QSize(11, 20), palette::Coral.lighter(125), palette::CoralDeep,
+                       palette::CoralDeep.darker(125), QPen(QColor(255, 255, 255, 170), 1));
 }
 
 const Registration pictures({

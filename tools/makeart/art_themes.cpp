@@ -126,20 +126,8 @@ QImage track()
 // The thumb: a cream knob with three grip lines.
 QImage thumb()
 {
-    QImage image = canvas(15, 30);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF knob(0.5, 0.5, 14, 29);
-    QLinearGradient face(knob.topLeft(), knob.topRight());
-    face.setColorAt(0, palette::Paper);
-    face.setColorAt(1, palette::Cream.darker(112));
-    painter.setBrush(face);
-    painter.setPen(QPen(palette::Navy, 1));
-    painter.drawRoundedRect(knob, 5, 5);
-    painter.setPen(QPen(palette::Navy.lighter(160), 1.2));
-    for (int line = 0; line < 3; ++line)
-        painter.drawLine(QPointF(4, 11 + 4 * line), QPointF(11, 11 + 4 * line));
-    return image;
+    return scrollThumb(QSize(15, 30), palette::Paper, palette::Cream.darker(112), palette::Navy,
+                       QPen(palette::Navy.lighter(160), 1.2));
 }
 
 const Registration pictures({

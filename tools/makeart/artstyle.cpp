@@ -78,6 +78,30 @@ QImage roundButton(const QColor &fill, Look look, const std::function<void(QPain
     return image;
 }
 
+QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
+                   const QPen &grip)
+{
+    QImage image = canvas(size.width(), size.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF knob(0.5, 0.5, size.width() - 1, size.height() - 1);
+    QLinearGradient face(knob.topLeft(), knob.topRight());
+    face.setColorAt(0, light);
+    face.setColorAt(1, dark);
+    painter.setBrush(face);
+    painter.setPen(QPen(rim, 1));
+    painter.drawRoundedRect(knob, 5, 5);
+    // The lines stand as far apart as they stand in from the sides.
+    const int step = qRound(size.width() / 4.0);
+    const int middle = size.height() / 2;
+    painter.setPen(grip);
+    for (int line = -1; line <= 1; ++line) {
+        const qreal y = middle + line * step;
+        painter.drawLine(QPointF(step, y), QPointF(size.width() - step, y));
+    }
+    return image;
+}
+
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji)
 {
     QFont font(QStringLiteral("Noto Color Emoji"));

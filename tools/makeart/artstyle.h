@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,10 @@ void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal 
 enum class Look { Up, Hover, Down };
 QImage roundButton(const QColor &fill, Look look, const std::function<void(QPainter &, const QRectF &)> &symbol,
                    int size = 45);
+// A scroll thumb: a rounded knob lit across from `light` to `dark` with a
+// one-pixel `rim`, and three `grip` lines across its middle.
+QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
+                   const QPen &grip);
 // An emoji glyph drawn to fit a rectangle.
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji);
 // A five-pointed star, point up.
