@@ -106,14 +106,10 @@ QString RestoreCyrillic(const QString &text)
 {
     QString result;
     result.reserve(text.size());
+    // Each letter of the table is its own replacement, so a character is either kept or dropped.
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ')) {
+        if (c == QLatin1Char(' ') || cyrillicLetters().contains(c))
             result += c;
-            continue;
-        }
-        const qsizetype position = cyrillicLetters().indexOf(c);
-        if (position >= 0)
-            result += cyrillicLetters().at(position);
     }
     return result;
 }
