@@ -294,7 +294,7 @@ void frmstart::picSmall_MouseUp(int index)
 
 void frmstart::openSection(const SectionWindows::Factory &factory)
 {
-    if (!factory)
+    if (!factory || m_leaving)
         return;
     if (std::unique_ptr<QDialog> window = factory(this))
         m_services.dialogs.exec(*window);
@@ -303,6 +303,8 @@ void frmstart::openSection(const SectionWindows::Factory &factory)
 
 void frmstart::cmdGrafButton1_MouseUp()
 {
+    if (m_leaving)
+        return;
     ShowAbout(m_services, this);
     Form_Activate();
 }
@@ -314,6 +316,8 @@ void frmstart::cmdAgent_MouseUp()
 
 void frmstart::cmdQuestion_MouseUp()
 {
+    if (m_leaving)
+        return;
     ShowHelp(m_services, this, menurules::helpText(m_services.state.PrimaryLanguage));
     Form_Activate();
 }

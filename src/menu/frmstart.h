@@ -85,6 +85,8 @@ private:
     QLabel *imgSLanguage = nullptr;
     menurules::Highlight m_highlight;
     int m_pressedItem = 0;
+    // Set once leaving is confirmed: the window still answers events while the
+    // character waves, but opens nothing more.
     bool m_leaving = false;
 };
 

@@ -142,6 +142,7 @@ private slots:
     void leaving_data();
     void leaving();
     void leavingAnsweredNo();
+    void nothingOpensWhileWaving();
 };
 
 void TestFrmStart::resolutionQuestion_data()
@@ -614,6 +615,36 @@ void TestFrmStart::leavingAnsweredNo()
     QCOMPARE(ends.count(), 0);
     QVERIFY(!t.character().calls.contains(QStringLiteral("play Wave")));
     QVERIFY(menu.isVisible());
+}
+
+void TestFrmStart::nothingOpensWhileWaving()
+{
+    StartedMenu started;
+    QVERIFY(started.start());
+    TestServices &t = started.t;
+    frmstart &menu = started.menu;
+    t.clock.seconds = 100;
+    answerExit(t, true);
+    // While the character waves the user clicks an item, the help and the
+    // About button; the clock moves on only after those clicks.
+    bool clicked = false;
+    QTimer during;
+    connect(&during, &QTimer::timeout, this, [&] {
+        if (!clicked) {
+            clicked = true;
+            clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
+            pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdQuestion"))));
+            pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdGrafButton1"))));
+        }
+        t.clock.seconds += 1;
+    });
+    during.start(20);
+    QSignalSpy ends(&menu, &frmstart::programEnds);
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    QVERIFY(clicked);
+    QCOMPARE(ends.count(), 1);
+    QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
+    QVERIFY(started.opened.isEmpty());
 }
 
 QTEST_MAIN(TestFrmStart)
