@@ -144,10 +144,8 @@ void JsonPropertyBag::writeProperty(const QString &key, const QVariant &value, c
         m_properties.insert(key, fontToJson(value.value<QFont>()));
         break;
     case QMetaType::UInt:
-        m_properties.insert(key, QStringLiteral("0x%1")
-                                     .arg(value.toUInt(), 8, 16, QLatin1Char('0'))
-                                     .toUpper()
-                                     .replace(QLatin1String("0X"), QLatin1String("0x")));
+        m_properties.insert(key, QStringLiteral("0x")
+                                     + QString::number(value.toUInt(), 16).toUpper().rightJustified(8, QLatin1Char('0')));
         break;
     default:
         m_properties.insert(key, QJsonValue::fromVariant(value));
