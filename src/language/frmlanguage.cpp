@@ -113,9 +113,9 @@ void frmLanguage::keepSidesApart()
         button->setPixmap(enabled ? QPixmap() : programPicture(veil));
     };
     for (int row = 0; row < languagerules::Rows; ++row) {
-        open(imgWordLeftBlank[row], languagerules::nativeEnabled(row, state.SecondaryLanguage),
+        open(imgWordLeftBlank[row], languagerules::rowOpen(row, state.SecondaryLanguage),
              QStringLiteral("language_veil_native"));
-        open(imgRightBlank[row], languagerules::learningEnabled(row, state.PrimaryLanguage),
+        open(imgRightBlank[row], languagerules::rowOpen(row, state.PrimaryLanguage),
              QStringLiteral("language_veil_learning"));
     }
 }

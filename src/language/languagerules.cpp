@@ -10,14 +10,9 @@ QString codeOfRow(int row)
     return languages::FlagOrder.value(row);
 }
 
-bool nativeEnabled(int row, const QString &secondaryLanguage)
+bool rowOpen(int row, const QString &otherSideLanguage)
 {
-    return languages::flagIndex(secondaryLanguage) != row;
-}
-
-bool learningEnabled(int row, const QString &primaryLanguage)
-{
-    return languages::flagIndex(primaryLanguage) != row;
+    return languages::flagIndex(otherSideLanguage) != row;
 }
 
 QString helpText(const QString &primaryLanguage)

@@ -11,11 +11,11 @@ inline constexpr int Rows = 6;
 // The language code of row 0 to 5 (DE, EN, FR, UZ, RU, SP).
 QString codeOfRow(int row);
 
-// A native button is open unless its language is the one being learnt, and a
-// learning button unless its language is the native one. This holds at load
-// and after every choice, since each choice changes one side's language.
-bool nativeEnabled(int row, const QString &secondaryLanguage);
-bool learningEnabled(int row, const QString &primaryLanguage);
+// A button of one side is open unless its language is the one chosen on the
+// other side: native buttons against the language being learnt, learning
+// buttons against the native one. This holds at load and after every choice,
+// since each choice changes one side's language.
+bool rowOpen(int row, const QString &otherSideLanguage);
 
 // The help text of the screen in the native language; a carriage return
 // ends the heading.
