@@ -106,10 +106,10 @@ void frmTheme::Form_Load()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
-    buildGrid();
-
     const Module1 &state = m_services.state;
     const int charset = CharsetFor(state, true);
+    buildGrid(charset);
+
     for (const QString &name : {QStringLiteral("lblChoose"), QStringLiteral("lblChoose2")}) {
         if (QLabel *title = label(name)) {
             setCharset(title, charset);
@@ -118,12 +118,10 @@ void frmTheme::Form_Load()
     }
 }
 
-void frmTheme::buildGrid()
+void frmTheme::buildGrid(int charset)
 {
     Recordset &themes = m_services.de.rstema;
-    const Module1 &state = m_services.state;
-    const int charset = CharsetFor(state, true);
-    const QString column = languages::LanguageColumn(state.PrimaryLanguage);
+    const QString column = languages::LanguageColumn(m_services.state.PrimaryLanguage);
     const QPixmap frame = programPicture(QStringLiteral("themes_frame"));
     QFont nameFont(QStringLiteral("Times New Roman"));
     nameFont.setPointSizeF(9.75);

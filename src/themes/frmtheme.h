@@ -52,7 +52,8 @@ private:
     };
 
     void Form_Load();
-    void buildGrid();
+    // The tiles, their names in the primary language's character set.
+    void buildGrid(int charset);
     void moveRedFrame(int i);
     void chooseTheme(int i);
     void cmdOk_MouseUp();

@@ -25,7 +25,7 @@ inline constexpr int BottomMargin = 50;
 inline constexpr int TwipsPerPixel = 15;
 // The viewport that shows the grid, in pixels on the window, and its height in twips.
 inline constexpr QRect Viewport(34, 80, 713, 505);
-inline constexpr int ViewportHeight = 505 * TwipsPerPixel;
+inline constexpr int ViewportHeight = Viewport.height() * TwipsPerPixel;
 // The grid is wider than the viewport (11200 twips); the viewport cuts it.
 inline constexpr int GridWidth = 11200;
 // The scroll track and its thumb, in pixels.
