@@ -259,10 +259,7 @@ void frmstart::imgBigBlank_Click(int index)
         openSection(m_sections.themes);
         break;
     case 3:
-        if (m_sections.practice) {
-            m_services.state.BoardMode = QStringLiteral("Practice");
-            openSection(m_sections.practice);
-        }
+        openBoard(QStringLiteral("Practice"), m_sections.practice);
         break;
     case 4:
         openSection(m_sections.dictionary);
@@ -276,10 +273,7 @@ void frmstart::picSmall_MouseUp(int index)
 {
     switch (index) {
     case 1:
-        if (m_sections.test) {
-            m_services.state.BoardMode = QStringLiteral("Test");
-            openSection(m_sections.test);
-        }
+        openBoard(QStringLiteral("Test"), m_sections.test);
         break;
     case 2:
         openSection(m_sections.typing);
@@ -299,6 +293,15 @@ void frmstart::openSection(const SectionWindows::Factory &factory)
     if (std::unique_ptr<QDialog> window = factory(this))
         m_services.dialogs.exec(*window);
     Form_Activate();
+}
+
+void frmstart::openBoard(const QString &mode, const SectionWindows::Factory &board)
+{
+    // Without a board window the mode stays as it was.
+    if (!board || m_leaving)
+        return;
+    m_services.state.BoardMode = mode;
+    openSection(board);
 }
 
 void frmstart::cmdGrafButton1_MouseUp()

@@ -70,6 +70,7 @@ private:
 
     void showHighlight(menurules::Highlight highlight);
     void openSection(const SectionWindows::Factory &factory);
+    void openBoard(const QString &mode, const SectionWindows::Factory &board);
     void greet();
     void waveGoodbye();
 
