@@ -4,32 +4,46 @@
 
 #include <QPixmap>
 
+#include <array>
+
+namespace {
+
+// Each pointer, in the order of ProgramCursor: its name in window
+// descriptions, its picture, the point that clicks, and Qt's shape of the
+// same kind for when the picture is missing.
+struct Pointer
+{
+    QLatin1String name;
+    QLatin1String picture;
+    QPoint hotSpot;
+    Qt::CursorShape fallback;
+};
+
+const std::array<Pointer, 3> &pointers()
+{
+    static const std::array<Pointer, 3> table{{
+        {QLatin1String("arrow"), QLatin1String("cursor_arrow"), {1, 1}, Qt::ArrowCursor},
+        {QLatin1String("openhand"), QLatin1String("cursor_openhand"), {16, 16}, Qt::OpenHandCursor},
+        {QLatin1String("closedhand"), QLatin1String("cursor_closedhand"), {16, 16}, Qt::ClosedHandCursor},
+    }};
+    return table;
+}
+
+} // namespace
+
 QCursor programCursor(ProgramCursor kind)
 {
-    switch (kind) {
-    case ProgramCursor::Arrow: {
-        const QPixmap picture = programPicture(QStringLiteral("cursor_arrow"));
-        return picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, 1, 1);
-    }
-    case ProgramCursor::OpenHand: {
-        const QPixmap picture = programPicture(QStringLiteral("cursor_openhand"));
-        return picture.isNull() ? QCursor(Qt::OpenHandCursor) : QCursor(picture, 16, 16);
-    }
-    case ProgramCursor::ClosedHand: {
-        const QPixmap picture = programPicture(QStringLiteral("cursor_closedhand"));
-        return picture.isNull() ? QCursor(Qt::ClosedHandCursor) : QCursor(picture, 16, 16);
-    }
-    }
-    return QCursor(Qt::ArrowCursor);
+    const Pointer &pointer = pointers().at(std::size_t(kind));
+    const QPixmap picture = programPicture(pointer.picture);
+    return picture.isNull() ? QCursor(pointer.fallback)
+                            : QCursor(picture, pointer.hotSpot.x(), pointer.hotSpot.y());
 }
 
 QCursor programCursor(const QString &name)
 {
-    if (name == QLatin1String("arrow"))
-        return programCursor(ProgramCursor::Arrow);
-    if (name == QLatin1String("openhand"))
-        return programCursor(ProgramCursor::OpenHand);
-    if (name == QLatin1String("closedhand"))
-        return programCursor(ProgramCursor::ClosedHand);
+    for (std::size_t i = 0; i < pointers().size(); ++i) {
+        if (name == pointers().at(i).name)
+            return programCursor(ProgramCursor(i));
+    }
     return QCursor(Qt::ArrowCursor);
 }
