@@ -532,12 +532,11 @@ void frmPractice::showRestart(Look look)
 {
     if (!m_imgRestartBlank)
         return;
-    static const char *const names[] = {"board_restart_up", "board_restart_hover", "board_restart_down"};
-    const QString name = QString::fromLatin1(names[int(look)]);
-    if (m_imgRestartBlank->property("look").toString() == name)
+    if (m_restartLook == look)
         return;
-    m_imgRestartBlank->setProperty("look", name);
-    m_imgRestartBlank->setPixmap(programPicture(name));
+    m_restartLook = look;
+    static const char *const names[] = {"board_restart_up", "board_restart_hover", "board_restart_down"};
+    m_imgRestartBlank->setPixmap(programPicture(QString::fromLatin1(names[int(look)])));
 }
 
 void frmPractice::imgRestartBlank_MouseDown()

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMouseEvent;
@@ -101,6 +102,7 @@ private:
     ScrollTrack *m_picMain = nullptr;
     QPointer<QLabel> m_picAnim;
     QPointer<QLabel> m_imgRestartBlank;
+    std::optional<Look> m_restartLook; // none until the opening sets the normal picture
     QPointer<QLabel> m_lblTryNum;
     QPointer<QLabel> m_lblFoundNum;
     QVector<QPointer<QLabel>> m_lblVariant;
