@@ -159,13 +159,15 @@ bool Connection::open()
 
 bool Connection::check()
 {
-    const Result tables = run(QStringLiteral(
-        "select count(*) from sqlite_master where type='table' and lower(name) in ('tema','wrd')"), {});
-    if (!tables.ok)
-        return false;
-    if (tables.rows.value(0).value(0).toInt() != 2) {
-        m_lastError = QStringLiteral("the tables tema and wrd are missing");
-        return false;
+    // Every column a window reads: a damaged file is named at start-up
+    // instead of failing in the middle of a window.
+    static const char *const everyColumn[] = {
+        "select tema, pic, en, ru, uz, fr, De, sp from tema limit 0",
+        "select wid, tema, rasm, en, ru, uz, fr, De, sp from wrd limit 0",
+    };
+    for (const char *query : everyColumn) {
+        if (!run(QString::fromLatin1(query), {}).ok)
+            return false;
     }
     return true;
 }

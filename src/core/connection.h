@@ -29,8 +29,8 @@ public:
     };
     Result run(const QString &query, const QVariantList &parameters);
 
-    // Opens now if not yet open; false when the file is no readable database
-    // holding the tables `tema` and `wrd`.
+    // Opens now if not yet open; false, with the reason in lastError(), when
+    // the file is no readable database holding every column of `tema` and `wrd`.
     bool check();
     QString lastError() const { return m_lastError; }
     void close();

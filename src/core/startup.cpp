@@ -21,7 +21,8 @@ bool Main(const QString &commandLine, Services &services, const StartWindows &wi
     // A file that is there but no readable vocabulary would fail in every window.
     if (!services.de.Connection1.check()) {
         services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
-                                 QStringLiteral("The vocabulary database cannot be read"));
+                                 QStringLiteral("The vocabulary database cannot be read: %1")
+                                     .arg(services.de.Connection1.lastError()));
         return false;
     }
     const bool dictionaryOnly = commandLine == QLatin1String("d");

@@ -68,19 +68,40 @@ private slots:
         QCOMPARE(t.dialogs.messages[0].icon, QMessageBox::Critical);
     }
 
+    // The message names what is wrong, so a damaged file can be told from a missing one.
+    void unreadableDatabaseEndsWithAClearMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: the fixture database
+        QTest::addColumn<QString>("change");     // SQL run on the fixture database
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("not a database") << QByteArray("this is no database") << QString() << "file is not a database";
+        QTest::addRow("no theme table") << QByteArray() << "drop table tema" << "no such table: tema";
+        QTest::addRow("no word table") << QByteArray() << "drop table wrd" << "no such table: wrd";
+        QTest::addRow("no picture column") << QByteArray() << "alter table wrd drop column rasm" << "no such column: rasm";
+        QTest::addRow("no language column") << QByteArray() << "alter table tema drop column sp" << "no such column: sp";
+    }
     void unreadableDatabaseEndsWithAClearMessage()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, change);
+        QFETCH(QString, problem);
         TestServices t;
         setProgramFolder(t.folder());
-        QFile file(t.folder() + QStringLiteral("/tolvamo.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("this is no database");
-        file.close();
+        const QString path = t.folder() + QStringLiteral("/tolvamo.dat");
+        if (content.isEmpty()) {
+            QVERIFY(writeFixtureDatabase(path, {{{QStringLiteral("t")}, {}}}, numberedWords(1, 5)));
+            QVERIFY(runOnDatabase(path, change));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
         Opened opened;
         QVERIFY(!Main(QStringLiteral("d"), t.services, opened.starts));
         QVERIFY(opened.windows.isEmpty());
         QCOMPARE(t.dialogs.messages.size(), 1);
-        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read"));
+        QCOMPARE(t.dialogs.messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: ") + problem);
     }
 
     void commandLineOfArguments()

@@ -93,6 +93,15 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
     return ok;
 }
 
+bool runOnDatabase(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                    && exec(db, sql.toUtf8().constData());
+    sqlite3_close(db);
+    return ok;
+}
+
 TestServices::TestServices()
     : settings((QStandardPaths::setTestModeEnabled(true),
                 std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini"))))),

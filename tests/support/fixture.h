@@ -31,6 +31,9 @@ struct FixtureTheme
 bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &themes,
                           const QVector<FixtureWord> &words);
 
+// Runs SQL on a database file, to damage a fixture; returns false on failure.
+bool runOnDatabase(const QString &path, const QString &sql);
+
 // A JPEG of the given size and colour.
 QByteArray fixtureJpeg(const QColor &colour, int width = 24, int height = 24);
 
