@@ -29,6 +29,7 @@ const QColor White(0xFF, 0xFF, 0xFF);
 constexpr double Pi = std::numbers::pi;
 constexpr double GroundY = 164;
 constexpr double CentreX = 75;
+constexpr double CanvasHeight = 192;
 
 QPen outlinePen(double width = 2.2)
 {
@@ -503,8 +504,9 @@ void paint(QPainter &painter, const CharacterPose &pose)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Scale, Scale);
     // Head room for jumps and for the signs over the hat.
-    painter.translate(0, Size.height() - 172);
+    painter.translate(0, CanvasHeight - 172);
 
     // Everything grows from the point between the feet.
     painter.translate(CentreX, GroundY);

@@ -16,8 +16,8 @@ constexpr int TailLength = 20;
 constexpr qreal Rim = 2.5;
 // Where the character's face is in its window, for the tail to point at,
 // and how far in from the window's sides the figure begins.
-constexpr int FaceY = 100;
-constexpr int FigureInset = 40;
+constexpr int FaceY = int(100 * characterart::Scale);
+constexpr int FigureInset = int(40 * characterart::Scale);
 
 const QColor Paper(0xFF, 0xFD, 0xF5);
 
