@@ -5,6 +5,7 @@
 
 #include "core/controlcharset.h"
 #include "core/de.h"
+#include "core/fittext.h"
 #include "core/languages.h"
 #include "core/module1.h"
 #include "core/playcue.h"
@@ -36,6 +37,9 @@ const QSize ThumbSize(11, 20);
 const QColor CardAreaColour(192, 255, 255);
 const QPoint CharacterPlace(699, 90);
 constexpr int CharacterTravel = 1000;
+// The counter captions of some languages ("Неправильно:") are wider than
+// their labels and shrink down to this size.
+constexpr double SmallestCaptionSize = 8.0;
 constexpr int BlinkInterval = 51;
 constexpr int BlinkTicks = 6;
 
@@ -166,10 +170,14 @@ void frmPractice::setCaptions()
     }
     if (QLabel *count = label(QStringLiteral("lblNumWords")))
         count->setText(captions.countPrefix + QString::number(m_wordCount));
-    if (QLabel *found = label(QStringLiteral("lblFound")))
+    if (QLabel *found = label(QStringLiteral("lblFound"))) {
         found->setText(captions.found);
-    if (QLabel *wrong = label(QStringLiteral("lblTry")))
+        fitTextToLabel(found, SmallestCaptionSize);
+    }
+    if (QLabel *wrong = label(QStringLiteral("lblTry"))) {
         wrong->setText(captions.wrong);
+        fitTextToLabel(wrong, SmallestCaptionSize);
+    }
 }
 
 // The viewport, the card area inside it, the scroll track, and the counter

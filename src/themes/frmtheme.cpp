@@ -4,6 +4,7 @@
 
 #include "core/controlcharset.h"
 #include "core/de.h"
+#include "core/fittext.h"
 #include "core/module1.h"
 #include "core/playcue.h"
 #include "core/programcursor.h"
@@ -30,18 +31,8 @@ constexpr kontura::Color WindowColor = kontura::SystemColorFlag | 5;
 constexpr kontura::Color ToolTipColor = kontura::SystemColorFlag | 24;
 const QColor NameColor(0, 0, 128);
 
-// A name longer than its label is drawn in a smaller size (down to a
-// readable least) rather than cut at both ends.
-void fitName(QLabel *name)
-{
-    constexpr qreal SmallestSize = 7.0;
-    const int room = name->contentsRect().width() - 2;
-    QFont font = name->font();
-    while (QFontMetricsF(font).horizontalAdvance(name->text()) > room && font.pointSizeF() > SmallestSize)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    if (font != name->font())
-        name->setFont(font);
-}
+// A theme name keeps a readable least size when it shrinks to fit its tile.
+constexpr double SmallestNameSize = 7.0;
 
 void fillWith(QWidget *widget, const QColor &colour)
 {
@@ -154,7 +145,7 @@ void frmTheme::buildGrid(int charset)
         setCharset(tile.lblTheme, charset);
         tile.lblTheme->setText(column.isEmpty() ? QStringLiteral("1234567890123")
                                                 : storedtext::display(themes.text(column), charset));
-        fitName(tile.lblTheme);
+        fitTextToLabel(tile.lblTheme, SmallestNameSize);
 
         tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic")));
         for (QLabel *control : {tile.imgBlue, tile.imgPic}) {

@@ -7,6 +7,7 @@
 #include "core/scrolltrack.h"
 #include "kontura/cmdgrafbutton.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -198,6 +199,9 @@ void TestFrmPractice::opening()
     QTEST(b.find(QStringLiteral("lblNumWords"))->text(), "count");
     QTEST(b.find(QStringLiteral("lblTry"))->text(), "wrong");
     QTEST(b.find(QStringLiteral("lblFound"))->text(), "found");
+    // A long caption ("Неправильно:") shrinks rather than running into its count.
+    for (const QLabel *caption : {b.find(QStringLiteral("lblTry")), b.find(QStringLiteral("lblFound"))})
+        QVERIFY(QFontMetricsF(caption->font()).horizontalAdvance(caption->text()) < caption->contentsRect().width());
     QTEST(controlCharset(b.find(QStringLiteral("lblHeader"))), "charset");
     QTEST(controlCharset(b.find(QStringLiteral("lblChoices"))), "charset");
     QTEST(controlCharset(b.primary(1)), "charset");
