@@ -84,7 +84,7 @@ QPoint popupTopLeft(const PopupFrame &frame)
     QPoint at = frame.pictureTopLeft + frame.pointerInElement;
     if (frame.cardAreaTop + at.y() + frame.popup.height() > frame.viewportHeight)
         at.ry() -= frame.popup.height();
-    if (at.x() + frame.popup.width() > frame.cardAreaWidth)
+    if (at.x() + frame.popup.width() > std::min(frame.cardAreaWidth, frame.viewportWidth))
         at.rx() -= frame.popup.width();
     return at;
 }

@@ -50,13 +50,15 @@ bool thumbVisible(int cards);
 // Where the choice popup opens, in card area pixels: at the pointer (the
 // picture's corner plus the pointer's place inside the element clicked),
 // upwards when it would run below the viewport, leftwards when it would run
-// past the card area's right edge.
+// past the right edge of the card area or of the narrower viewport (where the
+// popup's right part would be cut off).
 struct PopupFrame
 {
     QPoint pictureTopLeft;   // in the card area
     QPoint pointerInElement; // inside the picture or one of its labels
     int cardAreaTop = 0;     // 0 or negative when scrolled
     int viewportHeight = 0;
+    int viewportWidth = 0;
     int cardAreaWidth = 0;
     QSize popup;
 };

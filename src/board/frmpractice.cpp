@@ -450,6 +450,7 @@ void frmPractice::testCard_MouseDown(int card, Qt::MouseButton button, const QPo
     frame.pointerInElement = inElement;
     frame.cardAreaTop = m_picture2->y();
     frame.viewportHeight = m_picture1->height();
+    frame.viewportWidth = m_picture1->width();
     frame.cardAreaWidth = m_picture2->width();
     frame.popup = m_picAnim->size();
     m_picAnim->move(popupTopLeft(frame));

@@ -91,8 +91,9 @@ void TestBoardRules::popupPlacement_data()
         << QPoint(0, 599) << QPoint(10, 50) << -200 << QPoint(10, 649 - 150);
     QTest::addRow("fifth column near the right edge opens leftwards")
         << QPoint(511, 0) << QPoint(60, 10) << 0 << QPoint(571 - 140, 10);
-    QTest::addRow("right edge of the card area, not of the viewport")
-        << QPoint(511, 0) << QPoint(10, 10) << 0 << QPoint(521, 10);
+    QTest::addRow("fits the card area but not the narrower viewport: leftwards")
+        << QPoint(511, 0) << QPoint(10, 10) << 0 << QPoint(521 - 140, 10);
+    QTest::addRow("just fits the viewport") << QPoint(383, 0) << QPoint(109, 10) << 0 << QPoint(492, 10);
     QTest::addRow("bottom right corner") << QPoint(511, 359) << QPoint(100, 100) << 0 << QPoint(471, 309);
 }
 
@@ -107,6 +108,7 @@ void TestBoardRules::popupPlacement()
     frame.pointerInElement = pointer;
     frame.cardAreaTop = areaTop;
     frame.viewportHeight = 471;
+    frame.viewportWidth = 632;
     frame.cardAreaWidth = 666;
     frame.popup = QSize(140, 150);
     QCOMPARE(popupTopLeft(frame), expected);

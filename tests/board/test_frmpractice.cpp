@@ -472,6 +472,8 @@ void TestFrmPractice::popupPlacement_data()
     QTest::addRow("near the bottom: upwards") << "imgWord16" << QPoint(30, 100) << QPoint(30, 359 + 100 - 150);
     QTest::addRow("near the right edge: leftwards") << "imgWord5" << QPoint(100, 10) << QPoint(511 + 100 - 140, 10);
     QTest::addRow("bottom right corner") << "imgWord20" << QPoint(60, 100) << QPoint(431, 309);
+    QTest::addRow("fourth column, past the viewport's edge: leftwards")
+        << "imgWord4" << QPoint(110, 10) << QPoint(383 + 110 - 140, 10);
     QTest::addRow("on the primary word: from the picture's corner")
         << "lblPL7" << QPoint(5, 6) << QPoint(128 + 5, 120 + 6);
 }
