@@ -179,7 +179,7 @@ void cmdGrafButton::setMouseIcon(const QPixmap &icon)
 
 QImage *cmdGrafButton::hDC() const
 {
-    return &pic->surface();
+    return &pic->surfaceForDrawing();
 }
 
 QPixmap cmdGrafButton::PictureUp() const
@@ -546,7 +546,9 @@ void cmdGrafButton::TrackMouse(float X, float Y)
     }
     if (!m_move.isNull() && !samePicture(pic->picture(), m_move))
         showPicture(m_move);
-    RedrawCaption(m_foreColorMove);
+    // Moves over a button that shows its hover look already draw nothing.
+    if (!pic->shows(m_caption, m_foreColorMove))
+        RedrawCaption(m_foreColorMove);
 }
 
 void cmdGrafButton::handleKey(QKeyEvent *event)

@@ -34,6 +34,7 @@ PictureArea::PictureArea(QWidget *parent) : QWidget(parent)
 void PictureArea::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_drawn = Drawn::Unknown;
     if (!m_picture.isNull()) {
         redraw();
         resize(m_picture.deviceIndependentSize().toSize());
@@ -44,6 +45,9 @@ void PictureArea::setPicture(const QPixmap &picture)
 void PictureArea::clearText()
 {
     m_position = QPointF(0, 0);
+    // A surface with nothing drawn over the picture is clear already.
+    if (m_drawn == Drawn::Nothing)
+        return;
     rebuildSurface();
     redraw();
 }
@@ -62,7 +66,29 @@ void PictureArea::printText(const QString &text)
         painter.drawText(QPointF(topLeft.x(), y), line);
         y += metrics.lineSpacing();
     }
+    if (m_drawn == Drawn::Nothing) {
+        m_drawn = Drawn::OneText;
+        m_drawnText = text;
+        m_drawnColor = m_textColor;
+    } else {
+        m_drawn = Drawn::Unknown;
+    }
     redraw();
+}
+
+bool PictureArea::shows(const QString &text, Color color) const
+{
+    if (color != m_textColor)
+        return false;
+    switch (m_drawn) {
+    case Drawn::Nothing:
+        return text.isEmpty();
+    case Drawn::OneText:
+        return text == m_drawnText && color == m_drawnColor;
+    case Drawn::Unknown:
+        break;
+    }
+    return false;
 }
 
 float PictureArea::textWidth(const QString &text) const
@@ -95,6 +121,10 @@ void PictureArea::paintEvent(QPaintEvent *)
 
 void PictureArea::changeEvent(QEvent *event)
 {
+    // Text drawn in another font or palette no longer shows what drawing it
+    // now would give.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_drawn = Drawn::Unknown;
     // The background under a missing picture follows the palette.
     if (event->type() == QEvent::PaletteChange && m_picture.isNull())
         clearText();
@@ -122,6 +152,7 @@ void PictureArea::rebuildSurface()
         QPainter painter(&m_surface);
         painter.drawPixmap(0, 0, m_picture);
     }
+    m_drawn = Drawn::Nothing;
 }
 
 } // namespace kontura

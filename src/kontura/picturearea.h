@@ -35,11 +35,23 @@ public:
     // Draws text at the drawing position in the area's font and text colour,
     // leaving the picture visible between the letters.
     void printText(const QString &text);
+    // True when the surface holds the picture with nothing drawn on it but
+    // text, printed once in color since the last clearing (an empty text:
+    // nothing printed), and the text colour is color: drawing that caption
+    // again would change nothing.
+    bool shows(const QString &text, Color color) const;
 
     float textWidth(const QString &text) const;
     float textHeight(const QString &text) const;
     QSizeF sizeInTwips() const;
-    QImage &surface() { return m_surface; }
+    const QImage &surface() const { return m_surface; }
+    // The surface for a host to draw on: from then on the area no longer
+    // knows what the surface shows, and the next clearing rebuilds it.
+    QImage &surfaceForDrawing()
+    {
+        m_drawn = Drawn::Unknown;
+        return m_surface;
+    }
     // True when the area's own redraws since its last paint account for all
     // of region, which is then no paint request of the host or the window
     // system.
@@ -59,6 +71,11 @@ private:
     Color m_textColor = ColorWindowText;
     // What the area's own redraws have asked to repaint since the last paint.
     QRegion m_ownDirty;
+    // What the surface holds over the picture since it was last rebuilt.
+    enum class Drawn { Nothing, OneText, Unknown };
+    Drawn m_drawn = Drawn::Nothing;
+    QString m_drawnText;
+    Color m_drawnColor = 0;
 };
 
 } // namespace kontura

@@ -31,21 +31,24 @@ QPixmap circleOnWhite(int side, const QColor &color)
 
 namespace {
 
-// Counts the mouse presses that the host window itself receives.
-class PressCounter final : public QObject
+// Counts the events of one type that its parent itself receives.
+class EventCounter final : public QObject
 {
 public:
-    PressCounter(QObject *parent, int *count) : QObject(parent), m_count(count) {}
+    EventCounter(QObject *parent, QEvent::Type type, int *count) : QObject(parent), m_type(type), m_count(count)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched == parent())
+        if (event->type() == m_type && watched == parent())
             ++*m_count;
         return false;
     }
 
 private:
+    QEvent::Type m_type;
     int *m_count;
 };
 
@@ -116,7 +119,12 @@ ButtonFixture::~ButtonFixture()
 
 void ButtonFixture::countPresses(QWidget *target, int *count)
 {
-    target->installEventFilter(new PressCounter(target, count));
+    target->installEventFilter(new EventCounter(target, QEvent::MouseButtonPress, count));
+}
+
+void ButtonFixture::countPaints(QWidget *target, int *count)
+{
+    target->installEventFilter(new EventCounter(target, QEvent::Paint, count));
 }
 
 void ButtonFixture::useThreeLooks(QSize size)

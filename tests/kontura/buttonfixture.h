@@ -47,6 +47,8 @@ public:
     QStringList takeEvents();
     // Counts in *count the mouse presses that target itself receives.
     static void countPresses(QWidget *target, int *count);
+    // Counts in *count the paint events that target receives.
+    static void countPaints(QWidget *target, int *count);
     // Mouse presses that reached the host window itself.
     int hostPresses() const { return m_hostPresses; }
 

@@ -89,6 +89,9 @@ private slots:
     void mousePointerSelectsTheCursor();
     void pictureUpSetAtRunTime();
     void foreColorMoveSetWhileHovered();
+    void hoverMovesRepaintNothing();
+    void hoverMoveRedrawsAfterAChange_data();
+    void hoverMoveRedrawsAfterAChange();
     void textMeasuresFollowTheFont();
     void captionPlacement_data();
     void captionPlacement();
@@ -294,6 +297,56 @@ void TestButton::foreColorMoveSetWhileHovered()
     QCOMPARE(f.button()->currentTextColor(), 0x00123456u);
 }
 
+void TestButton::hoverMovesRepaintNothing()
+{
+    ButtonFixture f;
+    f.useThreeLooks();
+    f.moveTo({10, 10});
+    QCoreApplication::processEvents();
+    int paints = 0;
+    QWidget *area = f.button()->findChild<QWidget *>();
+    ButtonFixture::countPaints(area, &paints);
+    f.moveTo({12, 10});
+    f.moveTo({14, 12});
+    QCoreApplication::processEvents();
+    QCOMPARE(f.takeEvents(), QStringList({"Move", "Move", "Move"}));
+    QCOMPARE(f.look(), QStringLiteral("hover"));
+    QCOMPARE(paints, 0);
+}
+
+void TestButton::hoverMoveRedrawsAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addRow("the host drew on the surface") << "draw";
+    QTest::addRow("the inherited font grew") << "font";
+}
+
+void TestButton::hoverMoveRedrawsAfterAChange()
+{
+    QFETCH(QString, change);
+
+    ButtonFixture f;
+    f.useThreeLooks();
+    f.moveTo({10, 10});
+    const QRect caption = inkBox(*f.button()->hDC());
+    QVERIFY(caption.isValid());
+    f.moveTo({12, 10});
+    if (change == QLatin1String("draw")) {
+        QPainter painter(f.button()->hDC());
+        painter.fillRect(0, 0, 5, 5, Qt::black);
+    } else {
+        f.host()->setFont(crispFont(24));
+    }
+    // The next move shows the hover look as it is drawn now.
+    f.moveTo({14, 10});
+    const QImage surface = *f.button()->hDC();
+    if (change == QLatin1String("draw"))
+        QCOMPARE(surface.pixel(1, 1), f.move.toImage().pixel(1, 1));
+    else
+        QVERIFY(inkBox(surface).width() > caption.width());
+    QCOMPARE(f.look(), QStringLiteral("hover"));
+}
+
 void TestButton::textMeasuresFollowTheFont()
 {
     ButtonFixture f;
@@ -497,20 +550,8 @@ void TestButton::paintingComesToRest()
     ButtonFixture f;
     f.useThreeLooks();
     int paints = 0;
-    class PaintCounter final : public QObject
-    {
-    public:
-        explicit PaintCounter(int *count) : m_count(count) {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++*m_count;
-            return false;
-        }
-        int *m_count;
-    } counter(&paints);
     QWidget *area = f.button()->findChild<QWidget *>();
-    area->installEventFilter(&counter);
+    ButtonFixture::countPaints(area, &paints);
     f.button()->setForeColor(0x00FFFFFF); // the shape changes at the next paint
     f.button()->update();
     for (int i = 0; i < 5; ++i)
@@ -520,7 +561,6 @@ void TestButton::paintingComesToRest()
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(paints, settled);
-    area->removeEventFilter(&counter);
 }
 
 void TestButton::mouseUpHandlerDeletesTheButton()
