@@ -46,6 +46,12 @@ private slots:
         QTest::addRow("letter outside the code page")
             << Animals << Dog + "🐈\tcat\tкошка\tmushuk\tchat\tKatze\tgato\u0131\n"
             << "01-animals.tsv:3: sp \"gato\u0131\" has a letter outside its code page";
+        QTest::addRow("Russian with a Western letter")
+            << Animals << Dog + "🐈\tcat\tкошкé\tmushuk\tchat\tKatze\tgato\n"
+            << "01-animals.tsv:3: ru \"кошкé\" has a letter outside its code page";
+        QTest::addRow("French with a Cyrillic letter")
+            << Animals << Dog + "🐈\tcat\tкошка\tmushuk\tchaт\tKatze\tgato\n"
+            << "01-animals.tsv:3: fr \"chaт\" has a letter outside its code page";
         QTest::addRow("Uzbek with the modifier letter")
             << Animals << Dog + "🐓\trooster\tпетух\txo\u02BBroz\tcoq\tHahn\tgallo\n"
             << "01-animals.tsv:3: uz \"xo\u02BBroz\" has a letter outside its code page";

@@ -81,10 +81,7 @@ void bindEntry(sqlite3_stmt *statement, int first, const QByteArray &picture, co
 {
     sqlite3_bind_blob(statement, first, picture.constData(), int(picture.size()), SQLITE_TRANSIENT);
     for (int l = 0; l < vocabulary::Languages.size(); ++l) {
-        const bool russian = vocabulary::Languages.at(l) == QLatin1String("ru");
-        const QString text = russian ? entry.texts.at(l)
-                                     : storedtext::stored(entry.texts.at(l), storedtext::WesternCharset);
-        const QByteArray utf8 = text.toUtf8();
+        const QByteArray utf8 = storedtext::stored(entry.texts.at(l), vocabulary::charsetOf(l)).toUtf8();
         sqlite3_bind_text(statement, first + 1 + l, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
 }

@@ -1,5 +1,6 @@
 #include "vocabularysource.h"
 
+#include "core/languages.h"
 #include "core/storedtext.h"
 
 #include <QDir>
@@ -71,15 +72,18 @@ void checkEntry(const Entry &entry, QStringList &errors)
             errors << QStringLiteral("%1: %2 \"%3\" has blanks around it").arg(entry.origin, language, text);
         if (text.contains(QLatin1Char('"')))
             errors << QStringLiteral("%1: %2 \"%3\" holds a double quote").arg(entry.origin, language, text);
-        const int charset = language == QLatin1String("ru") ? storedtext::CyrillicCharset
-                                                           : storedtext::WesternCharset;
-        if (!storedtext::encodable(text, charset))
+        if (!storedtext::encodable(text, charsetOf(l)))
             errors << QStringLiteral("%1: %2 \"%3\" has a letter outside its code page")
                           .arg(entry.origin, language, text);
     }
 }
 
 } // namespace
+
+int charsetOf(int language)
+{
+    return languages::charsetOf(Languages.at(language).toUpper());
+}
 
 QStringList check(const QVector<Theme> &themes)
 {

@@ -11,6 +11,9 @@ namespace vocabulary {
 // Column order of the source files and of the texts below.
 inline const QStringList Languages = {"en", "ru", "uz", "fr", "de", "sp"};
 
+// The character set whose code page holds the texts of Languages[language].
+int charsetOf(int language);
+
 struct Entry
 {
     QString emoji;
