@@ -87,6 +87,8 @@ private slots:
         // A character the emoji font has no glyph for draws no picture.
         QVERIFY(emojipicture::render(QStringLiteral("\u0416"), Qt::yellow).isNull());
         QVERIFY(emojipicture::jpeg(dog).startsWith("\xFF\xD8"));
+        // The generator stops on an empty file instead of storing no picture.
+        QVERIFY(emojipicture::jpeg(QImage()).isEmpty());
     }
 };
 

@@ -15,7 +15,7 @@ inline constexpr int Height = 224;
 // Null image when the font has no glyph for the emoji or the glyph is blank.
 QImage render(const QString &emoji, const QColor &tint);
 
-// A whole JPEG file of the picture.
+// A whole JPEG file of the picture; empty when it cannot be written.
 QByteArray jpeg(const QImage &picture);
 
 } // namespace emojipicture

@@ -73,7 +73,11 @@ QByteArray pictureOf(const vocabulary::Entry &entry, const QColor &tint)
     const QImage picture = emojipicture::render(entry.emoji, tint);
     if (picture.isNull())
         fail(QStringLiteral("%1: the emoji font draws nothing for \"%2\"").arg(entry.origin, entry.emoji));
-    return emojipicture::jpeg(picture);
+    const QByteArray file = emojipicture::jpeg(picture);
+    // Without a JPEG writer every word would be stored without its picture.
+    if (file.isEmpty())
+        fail(QStringLiteral("%1: the picture of \"%2\" cannot be written as JPEG").arg(entry.origin, entry.emoji));
+    return file;
 }
 
 // Binds the picture and the six texts in their stored form from column `first` on.
