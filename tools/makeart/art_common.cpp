@@ -78,12 +78,8 @@ QImage captionButton(Look look)
     QImage face = canvas(Width, Height);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal shift = look == Look::Down ? 1.5 : 0;
-    const QRectF pill(2, 2 + shift, Width - 4, Height - 7);
+    const QRectF pill = pillShadow(painter, face.size(), look, look == Look::Down ? 30 : 55);
     const qreal radius = pill.height() / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, look == Look::Down ? 30 : 55));
-    painter.drawRoundedRect(pill.translated(0, look == Look::Down ? 1 : 3), radius, radius);
     // Pressed, the pill turns navy so that the light red caption of that look reads.
     const QColor base = look == Look::Hover  ? palette::Sun.lighter(112)
                         : look == Look::Down ? palette::Navy

@@ -159,12 +159,8 @@ QImage smallItem(int index, Look look)
     QImage face = canvas(place.width(), place.height());
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal shift = look == Look::Down ? 1.5 : 0;
-    const QRectF pill = QRectF(2, 2 + shift, place.width() - 4, place.height() - 7);
+    const QRectF pill = pillShadow(painter, place.size(), look, look == Look::Down ? 25 : 50);
     const qreal radius = pill.height() / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, look == Look::Down ? 25 : 50));
-    painter.drawRoundedRect(pill.translated(0, look == Look::Down ? 1 : 3), radius, radius);
     const QColor base = look == Look::Hover ? QColor(0xFF, 0xF3, 0xC4) : QColor(0xE3, 0xF4, 0xFD);
     QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
     fill.setColorAt(0, look == Look::Down ? base.darker(108) : base.lighter(104));
@@ -183,12 +179,8 @@ QImage aboutButton(Look look)
     QImage face = canvas(AboutButton.width(), AboutButton.height());
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal shift = look == Look::Down ? 1.5 : 0;
-    const QRectF pill(2, 2 + shift, AboutButton.width() - 4, AboutButton.height() - 7);
+    const QRectF pill = pillShadow(painter, AboutButton.size(), look, 50);
     const qreal radius = pill.height() / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 50));
-    painter.drawRoundedRect(pill.translated(0, look == Look::Down ? 1 : 3), radius, radius);
     const QColor base = look == Look::Hover  ? palette::Sun.lighter(112)
                         : look == Look::Down ? palette::Sun.darker(108)
                                              : palette::Sun;

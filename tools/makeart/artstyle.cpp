@@ -78,6 +78,17 @@ QImage roundButton(const QColor &fill, Look look, const std::function<void(QPain
     return image;
 }
 
+QRectF pillShadow(QPainter &painter, const QSize &size, Look look, int shadowAlpha)
+{
+    const bool down = look == Look::Down;
+    const QRectF pill(2, 2 + (down ? 1.5 : 0), size.width() - 4, size.height() - 7);
+    const qreal radius = pill.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, shadowAlpha));
+    painter.drawRoundedRect(pill.translated(0, down ? 1 : 3), radius, radius);
+    return pill;
+}
+
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
                    const QPen &grip)
 {

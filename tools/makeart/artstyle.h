@@ -59,6 +59,10 @@ void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal 
 enum class Look { Up, Hover, Down };
 QImage roundButton(const QColor &fill, Look look, const std::function<void(QPainter &, const QRectF &)> &symbol,
                    int size = 45);
+// Begins a pill-shaped button face on a picture of the given size: draws
+// the pill's drop shadow in black of the given alpha and returns the pill,
+// lowered when pressed.
+QRectF pillShadow(QPainter &painter, const QSize &size, Look look, int shadowAlpha);
 // A scroll thumb: a rounded knob lit across from `light` to `dark` with a
 // one-pixel `rim`, and three `grip` lines across its middle.
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
