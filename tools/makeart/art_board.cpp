@@ -122,7 +122,7 @@ QImage restartButton(Look look)
     drawRestartSymbol(painter, body.adjusted(12, 9, -12, -9), look == Look::Down ? palette::Paper : palette::Navy);
     painter.end();
     // The image is square-cornered: the sky and panel beneath show around the button.
-    QImage picture = scenery::crop(background(), QRect(QPoint(664, 528), RestartSize));
+    QImage picture = background().copy(QRect(QPoint(664, 528), RestartSize));
     QPainter over(&picture);
     over.drawImage(0, 0, face);
     over.end();
@@ -134,7 +134,7 @@ QImage counterPanel()
     QImage image = canvas(CounterSize.width(), CounterSize.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(0, 0, scenery::crop(background(), QRect(QPoint(662, 436), CounterSize)));
+    painter.drawImage(0, 0, background().copy(QRect(QPoint(662, 436), CounterSize)));
     drawPanel(painter, QRectF(1, 1, CounterSize.width() - 2, CounterSize.height() - 4), palette::Paper, 10);
     // Two rows: wrong answers on a blush of red, found words on a blush of green.
     painter.setPen(Qt::NoPen);

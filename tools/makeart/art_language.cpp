@@ -193,7 +193,7 @@ const QImage &background()
 
 QImage redName(const QRect &rect, int row)
 {
-    QImage image = scenery::crop(background(), rect);
+    QImage image = background().copy(rect);
     QPainter painter(&image);
     drawName(painter, image.rect(), row, NameRed);
     return image;

@@ -171,7 +171,7 @@ QImage smallItem(int index, Look look)
     drawEmoji(painter, QRectF(pill.left() + 7, pill.top() + 5, pill.height() - 10, pill.height() - 10),
               QString::fromUtf8(SmallIcons[index]));
     painter.end();
-    return scenery::buttonPicture(face, scenery::crop(background(), place));
+    return scenery::buttonPicture(face, background().copy(place));
 }
 
 QImage aboutButton(Look look)
@@ -193,7 +193,7 @@ QImage aboutButton(Look look)
     drawEmoji(painter, QRectF(pill.left() + 8, pill.top() + 7, pill.height() - 14, pill.height() - 14),
               QStringLiteral("⭐"));
     painter.end();
-    return scenery::buttonPicture(face, scenery::crop(background(), AboutButton));
+    return scenery::buttonPicture(face, background().copy(AboutButton));
 }
 
 const Registration pictures({

@@ -135,11 +135,6 @@ void drawOutlinedText(QPainter &painter, const QRectF &rect, int flags, const QS
     painter.restore();
 }
 
-QImage crop(const QImage &picture, const QRect &rect)
-{
-    return picture.copy(rect);
-}
-
 QImage buttonPicture(const QImage &face, const QImage &backgroundBeneath)
 {
     QImage under = backgroundBeneath.convertToFormat(QImage::Format_ARGB32_Premultiplied);

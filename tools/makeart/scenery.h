@@ -23,9 +23,6 @@ void drawHills(QPainter &painter, const QSizeF &size, qreal horizon);
 void drawOutlinedText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
                       const QFont &font, const QColor &fill, const QColor &outline, qreal outlineWidth);
 
-// The part of a picture under rect.
-QImage crop(const QImage &picture, const QRect &rect);
-
 // A picture button's face, finished for the button's shape: where the face
 // is fully transparent the pixel becomes pure white (cut out of the button),
 // half-covered edge pixels are laid over the background beneath the button,
