@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <QTextStream>
 
 #include <sqlite3.h>
 
