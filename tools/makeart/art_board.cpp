@@ -32,7 +32,7 @@ const QImage &background()
         QImage image = canvas(BoardSize.width(), BoardSize.height());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        scenery::drawSky(painter, QRectF(QPointF(), BoardSize), QColor(0x5E, 0xBE, 0xF2), QColor(0xE6, 0xF6, 0xFE));
+        scenery::drawSky(painter, QRectF(QPointF(), BoardSize), palette::DaySkyTop, palette::DaySkyHorizon);
         scenery::drawCloud(painter, QPointF(575, 78), 110, 0.9);
         scenery::drawSun(painter, QPointF(727, 128), 34);
         scenery::drawCloud(painter, QPointF(700, 250), 110, 0.95);

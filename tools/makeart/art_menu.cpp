@@ -126,7 +126,7 @@ const QImage &background()
         QImage image = canvas(800, 600);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        scenery::drawSky(painter, QRectF(0, 0, 800, 600), QColor(0x5E, 0xBE, 0xF2), QColor(0xE6, 0xF6, 0xFE));
+        scenery::drawSky(painter, QRectF(0, 0, 800, 600), palette::DaySkyTop, palette::DaySkyHorizon);
         scenery::drawSun(painter, QPointF(62, 62), 38);
         scenery::drawCloud(painter, QPointF(545, 190), 150);
         scenery::drawCloud(painter, QPointF(712, 262), 120, 0.95);

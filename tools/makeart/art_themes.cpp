@@ -26,7 +26,7 @@ QImage background()
     QImage image = canvas(800, 600);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scenery::drawSky(painter, QRectF(0, 0, 800, 600), QColor(0x5E, 0xBE, 0xF2), QColor(0xE6, 0xF6, 0xFE));
+    scenery::drawSky(painter, QRectF(0, 0, 800, 600), palette::DaySkyTop, palette::DaySkyHorizon);
     scenery::drawCloud(painter, QPointF(640, 70), 120, 0.9);
     scenery::drawCloud(painter, QPointF(20, 300), 90, 0.8);
     scenery::drawHills(painter, QSizeF(800, 600), 470);

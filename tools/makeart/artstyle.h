@@ -27,6 +27,9 @@ inline const QColor CoralDeep(0xC6, 0x28, 0x28);
 inline const QColor Cream(0xFF, 0xF8, 0xE1);
 inline const QColor Paper(0xFF, 0xFD, 0xF5);
 inline const QColor Shadow(0, 0, 0, 50);
+// The day sky behind the menu, the board and the theme window, top to horizon.
+inline const QColor DaySkyTop(0x5E, 0xBE, 0xF2);
+inline const QColor DaySkyHorizon(0xE6, 0xF6, 0xFE);
 } // namespace palette
 
 // A picture the generator writes: its file name (without ".png") and how to draw it.
