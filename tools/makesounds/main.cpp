@@ -293,7 +293,9 @@ bool writeWav(const std::filesystem::path &path, const Samples &samples)
         const long q = std::lround(std::clamp(v, -1.0, 1.0) * 32767.0);
         put16(out, std::uint16_t(std::int16_t(q)));
     }
-    return bool(out);
+    // The last bytes reach the file only at closing, which can still fail (a full disk).
+    out.close();
+    return !out.fail();
 }
 
 } // namespace
