@@ -1,5 +1,6 @@
 // The picture button's shape scan on pictures of the program's button sizes,
-// and a whole press and release, which scans the shape twice.
+// a whole press and release, which scans the shape twice, and pointer moves
+// over a button that shows its hover look already.
 #include "kontura/cmdgrafbutton.h"
 #include "kontura/shape.h"
 
@@ -37,35 +38,66 @@ void BM_ShapeFromPicture(benchmark::State &state)
     state.counters["runs"] = runs;
 }
 
-void BM_PressAndRelease(benchmark::State &state)
+// A shown host window with one button of the given size, the pointer over it.
+struct HoveredButton
 {
     QWidget host;
-    host.resize(300, 120);
-    auto *button = new kontura::cmdGrafButton(&host);
-    button->move(10, 10);
-    const QSize size(int(state.range(0)), int(state.range(1)));
-    button->setPictureUp(buttonPicture(size));
-    button->setPictureMove(buttonPicture(size));
-    button->setPictureDown(buttonPicture(size));
-    button->setCaption(QStringLiteral("Practice"));
-    host.show();
-    if (!QTest::qWaitForWindowExposed(&host)) {
+    kontura::cmdGrafButton *button = nullptr;
+    QWindow *window = nullptr;
+    QPoint centre;
+
+    bool show(QSize size)
+    {
+        host.resize(300, 120);
+        button = new kontura::cmdGrafButton(&host);
+        button->move(10, 10);
+        button->setPictureUp(buttonPicture(size));
+        button->setPictureMove(buttonPicture(size));
+        button->setPictureDown(buttonPicture(size));
+        button->setCaption(QStringLiteral("Practice"));
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            return false;
+        window = host.windowHandle();
+        centre = button->geometry().center();
+        QTest::mouseMove(window, centre);
+        return true;
+    }
+};
+
+void BM_PressAndRelease(benchmark::State &state)
+{
+    HoveredButton b;
+    if (!b.show(QSize(int(state.range(0)), int(state.range(1))))) {
         state.SkipWithError("host window not shown");
         return;
     }
-    QWindow *window = host.windowHandle();
-    const QPoint centre = button->geometry().center();
-    QTest::mouseMove(window, centre);
     int ups = 0;
-    QObject::connect(button, &kontura::cmdGrafButton::MouseUp, button, [&ups] { ++ups; });
+    QObject::connect(b.button, &kontura::cmdGrafButton::MouseUp, b.button, [&ups] { ++ups; });
     for (auto _ : state) {
-        QTest::mousePress(window, Qt::LeftButton, {}, centre);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+        QTest::mousePress(b.window, Qt::LeftButton, {}, b.centre);
+        QTest::mouseRelease(b.window, Qt::LeftButton, {}, b.centre);
     }
     state.counters["MouseUp"] = ups;
+}
+
+void BM_HoverMove(benchmark::State &state)
+{
+    HoveredButton b;
+    if (!b.show(QSize(int(state.range(0)), int(state.range(1))))) {
+        state.SkipWithError("host window not shown");
+        return;
+    }
+    const QPoint beside = b.centre + QPoint(2, 1);
+    bool there = false;
+    for (auto _ : state) {
+        there = !there;
+        QTest::mouseMove(b.window, there ? beside : b.centre);
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_ShapeFromPicture)->Args({192, 46})->Args({45, 45})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PressAndRelease)->Args({192, 46})->Args({45, 45})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverMove)->Args({192, 46})->Args({45, 45})->Unit(benchmark::kMicrosecond);
