@@ -33,8 +33,10 @@ const QImage &background()
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         scenery::drawSky(painter, QRectF(QPointF(), BoardSize), palette::DaySkyTop, palette::DaySkyHorizon);
-        scenery::drawCloud(painter, QPointF(575, 78), 110, 0.9);
-        scenery::drawSun(painter, QPointF(727, 128), 34);
+        // The sun peeks over the cloud between the header and the buttons,
+        // clear of the character's place at the right edge.
+        scenery::drawSun(painter, QPointF(552, 46), 27);
+        scenery::drawCloud(painter, QPointF(590, 84), 100, 0.9);
         scenery::drawCloud(painter, QPointF(700, 250), 110, 0.95);
         scenery::drawHills(painter, QSizeF(BoardSize), 360);
         drawEmoji(painter, QRectF(674, 292, 98, 110), QStringLiteral("🌳"));
