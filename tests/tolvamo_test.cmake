@@ -8,8 +8,13 @@ function(tolvamo_add_test name)
     target_compile_definitions(${name} PRIVATE
         TOLVAMO_PROGRAM_DIR="${TOLVAMO_PROGRAM_DIR}"
         TOLVAMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_ASSUME_STDERR_HAS_CONSOLE=1")
+    if(TOLVAMO_SANITIZE)
+        # The sanitizer runtime of GCC 12 can misread the thread-local block of
+        # a library loaded at run time, and its leak check then crashes at exit
+        # although no test failed; it is told to leave __tls_get_addr alone.
+        list(APPEND environment "ASAN_OPTIONS=intercept_tls_get_addr=0")
+    endif()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ASSUME_STDERR_HAS_CONSOLE=1"
-        TIMEOUT 120)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()
