@@ -4,15 +4,10 @@
 // every Qt program pays. The process ends right after that first paint, so
 // timing whole processes (bench/startup.sh) measures start-up and nothing else.
 // The offscreen screen must be told its 800x600 size, as startup.sh does.
-#include "core/characterloader.h"
-#include "core/de.h"
-#include "core/module1.h"
 #include "core/programfolder.h"
-#include "core/qtsoundoutput.h"
-#include "core/services.h"
-#include "core/settingsstore.h"
+#include "core/programfonts.h"
+#include "core/programservices.h"
 #include "core/startup.h"
-#include "core/systemservices.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/menurules.h"
@@ -74,27 +69,20 @@ int runMenu(QApplication &app, const QString &shot)
 {
     app.setApplicationName(QStringLiteral("Tolvamo"));
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
+    installProgramFonts();
     setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
 
     QTemporaryDir home;
     if (!home.isValid())
         return fail("no temporary folder for the settings");
-    Module1 state;
-    SettingsStore settings(home.filePath(QStringLiteral("tolvamo.ini")));
-    settings.WriteSetting(QStringLiteral("Primary Language"), QStringLiteral("EN"));
-    settings.WriteSetting(QStringLiteral("Secondary Language"), QStringLiteral("RU"));
-    settings.WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("1"));
-    De de;
-    QtSoundOutput cues;
-    QtSoundOutput effects;
-    BuiltinCharacterLoader agent;
-    SystemClock clock;
-    SystemRandom random;
-    SystemDialogs dialogs;
-    Services services{state, settings, de, cues, effects, agent, clock, random, dialogs};
+    ProgramServices program(home.filePath(QStringLiteral("tolvamo.ini")));
+    program.settings.WriteSetting(QStringLiteral("Primary Language"), QStringLiteral("EN"));
+    program.settings.WriteSetting(QStringLiteral("Secondary Language"), QStringLiteral("RU"));
+    program.settings.WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("1"));
+    Services &services = program.services;
 
     // Anything but the menu first would be timed wrongly, or wait for a click.
-    if (menurules::asksAboutResolution(dialogs.screenSize()))
+    if (menurules::asksAboutResolution(program.dialogs.screenSize()))
         return fail("the screen is not 800x600, so the resolution question would open");
     if (!LoadLanguages(services))
         return fail("the stored language pair was not read, so the language screen would open");

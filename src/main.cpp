@@ -1,13 +1,7 @@
 #include "board/frmpractice.h"
-#include "core/characterloader.h"
-#include "core/de.h"
-#include "core/module1.h"
 #include "core/programfonts.h"
-#include "core/qtsoundoutput.h"
-#include "core/services.h"
-#include "core/settingsstore.h"
+#include "core/programservices.h"
 #include "core/startup.h"
-#include "core/systemservices.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
@@ -55,16 +49,8 @@ int main(int argc, char *argv[])
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
     installProgramFonts();
 
-    Module1 state;
-    SettingsStore settings;
-    De de;
-    QtSoundOutput cues;
-    QtSoundOutput effects;
-    BuiltinCharacterLoader agent;
-    SystemClock clock;
-    SystemRandom random;
-    SystemDialogs dialogs;
-    Services services{state, settings, de, cues, effects, agent, clock, random, dialogs};
+    ProgramServices program;
+    Services &services = program.services;
 
     StartWindows windows;
     windows.menu = [&services] { return ShowMainMenu(services, sectionsOf(services)); };
