@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "pointer.h"
 
 #include "board/frmpractice.h"
 
@@ -85,8 +86,7 @@ struct Board
 
 void move(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton)
 {
-    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    sendMouse(widget, QEvent::MouseMove, pos, Qt::NoButton, buttons);
 }
 
 // Counts how often a widget is hidden and shown.

@@ -2,6 +2,8 @@
 
 #include "kontura/cmdgrafbutton.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +19,15 @@ inline void clickAt(QWidget *window, const QPoint &point)
 {
     QTest::mouseMove(window->windowHandle(), point);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// One mouse event straight to a widget, past the window, with the buttons
+// held during it: for drags and moves whose held buttons a test sets itself.
+inline void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 // Presses and releases a picture button where its picture is, as a user

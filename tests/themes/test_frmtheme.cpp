@@ -11,16 +11,9 @@
 #include "kontura/cmdgrafbutton.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace {
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 bool sameCursor(const QCursor &a, const QCursor &b)
 {

@@ -1,8 +1,7 @@
 // The scroll track and thumb shared by the theme grid and the picture board.
 #include "core/scrolltrack.h"
+#include "pointer.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,9 +13,7 @@ constexpr int BoardTrack = 476, BoardThumb = 20;
 
 void send(QWidget &widget, QEvent::Type type, int y, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    const QPointF local(5, y);
-    QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
+    sendMouse(&widget, type, QPoint(5, y), button, held);
 }
 
 void press(QWidget &w, int y, Qt::MouseButton b = Qt::LeftButton) { send(w, QEvent::MouseButtonPress, y, b, b); }
