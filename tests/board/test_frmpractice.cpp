@@ -627,11 +627,7 @@ void TestFrmPractice::help()
         if (QLabel *help = dialog.findChild<QLabel *>(QStringLiteral("lblHelp")))
             shown = help->text();
     };
-    auto *question = b.find<kontura::cmdGrafButton>(QStringLiteral("cmdQuestion"));
-    QVERIFY(question);
-    qint16 button = 1, shift = 0;
-    float x = 10, y = 10;
-    emit question->MouseUp(button, shift, x, y);
+    pressButton(b.find<kontura::cmdGrafButton>(QStringLiteral("cmdQuestion")));
     QCOMPARE(b.t.dialogs.opened, QStringList{"frmHelp"});
     QVERIFY2(shown.startsWith(start), qPrintable(shown.left(100)));
 }
@@ -654,16 +650,9 @@ void TestFrmPractice::closing()
     b.t.dialogs.onExec = [&](QDialog &dialog) {
         // The blink waits while the question is open.
         QVERIFY(!b.blink()->isActive());
-        auto *answer = dialog.findChild<kontura::cmdGrafButton *>(yes ? "cmdYes" : "cmdNo");
-        QVERIFY(answer);
-        qint16 button = 1, shift = 0;
-        float x = 10, y = 10;
-        emit answer->MouseUp(button, shift, x, y);
+        pressButton(dialog.findChild<kontura::cmdGrafButton *>(yes ? "cmdYes" : "cmdNo"));
     };
-    auto *close = b.find<kontura::cmdGrafButton>(QStringLiteral("cmdClose"));
-    qint16 button = 1, shift = 0;
-    float x = 10, y = 10;
-    emit close->MouseUp(button, shift, x, y);
+    pressButton(b.find<kontura::cmdGrafButton>(QStringLiteral("cmdClose")));
     QCOMPARE(b.t.dialogs.opened, QStringList{"frmExit"});
     QCOMPARE(b.t.state.BoardMode, yes ? QString() : QStringLiteral("Test"));
     QCOMPARE(b.t.state.CurrentThemeName, yes ? QString() : QStringLiteral("theme1"));
@@ -678,10 +667,8 @@ void TestFrmPractice::characterButton()
     b.t.character().calls.clear();
     auto *agent = b.find<kontura::cmdGrafButton>(QStringLiteral("cmdAgent"));
     QVERIFY(agent);
-    qint16 button = 1, shift = 0;
-    float x = 10, y = 10;
-    emit agent->MouseUp(button, shift, x, y);
-    emit agent->MouseUp(button, shift, x, y);
+    pressButton(agent);
+    pressButton(agent);
     QCOMPARE(b.t.character().calls, (QStringList{"stop", "show", "stop", "hide"}));
 }
 

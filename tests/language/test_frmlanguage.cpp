@@ -318,10 +318,7 @@ void TestFrmLanguage::characterButtonStopsFirst()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *cmdAgent = window.button(QStringLiteral("cmdAgent"));
     QVERIFY(cmdAgent);
-    const QPoint centre(cmdAgent->width() / 2, cmdAgent->height() / 2);
-    QWidget *picture = cmdAgent->childAt(centre);
-    QTest::mouseClick(picture ? picture : cmdAgent, Qt::LeftButton, {},
-                      picture ? picture->mapFrom(cmdAgent, centre) : centre);
+    pressButton(cmdAgent);
     QCOMPARE(t.character().calls, (QStringList{QStringLiteral("stop"), QStringLiteral("hide")}));
 }
 

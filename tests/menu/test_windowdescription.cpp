@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "pointer.h"
 
 #include "core/controlcharset.h"
 #include "core/jsonpropertybag.h"
@@ -213,8 +214,7 @@ void TestWindowDescription::missingPicture()
     QCOMPARE(button->Caption(), QStringLiteral("X"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("background")), nullptr);
     window.show();
-    QTest::mouseClick(button->childAt(10, 10) ? button->childAt(10, 10) : button, Qt::LeftButton, {},
-                      QPoint(10, 10));
+    pressButton(button);
     QVERIFY(WindowDescription::load(QStringLiteral(":/no/such.json"), &window).error().contains("such.json"));
 }
 
