@@ -41,6 +41,12 @@ void answerExit(TestServices &t, bool yes)
     };
 }
 
+// Presses one of the menu's picture buttons, by name, as a user would.
+void pressMenuButton(const frmstart &menu, const QString &name)
+{
+    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(name)));
+}
+
 QString lblBig(const frmstart &menu, int item)
 {
     auto *label = qobject_cast<QLabel *>(menu.control(QStringLiteral("lblBig%1").arg(item)));
@@ -455,7 +461,7 @@ void TestFrmStart::sectionsOpenModally()
     frmstart &menu = started.menu;
     if (control.startsWith(QLatin1String("picSmall"))) {
         moveTo(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank5"))));
-        pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(control)));
+        pressMenuButton(menu, control);
     } else {
         clickAt(&menu, centreOf(menu.control(control)));
     }
@@ -468,7 +474,7 @@ void TestFrmStart::aboutOpensModally()
 {
     StartedMenu started;
     QVERIFY(started.start());
-    pressButton(qobject_cast<kontura::cmdGrafButton *>(started.menu.control(QStringLiteral("cmdGrafButton1"))));
+    pressMenuButton(started.menu, QStringLiteral("cmdGrafButton1"));
     QCOMPARE(started.t.dialogs.opened, QStringList{QStringLiteral("frmAbout")});
     QVERIFY(started.opened.isEmpty());
 }
@@ -485,7 +491,7 @@ void TestFrmStart::missingSectionsDoNothing()
         clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank%1").arg(i))));
     moveTo(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank5"))));
     for (int i = 1; i <= 3; ++i)
-        pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("picSmall%1").arg(i))));
+        pressMenuButton(menu, QStringLiteral("picSmall%1").arg(i));
     QVERIFY(t.dialogs.opened.isEmpty());
     QCOMPARE(t.state.BoardMode, QString());
     QVERIFY(menu.isVisible());
@@ -536,7 +542,7 @@ void TestFrmStart::help()
     frmstart menu(t.services);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdQuestion"))));
+    pressMenuButton(menu, QStringLiteral("cmdQuestion"));
     const QStringList shownLines = text.split(QLatin1Char('\n'));
     QCOMPARE(shownLines.size(), lines);
     QCOMPARE(shownLines.first(), firstLine);
@@ -592,7 +598,7 @@ void TestFrmStart::leaving()
     double endedAt = -1;
     connect(&menu, &frmstart::programEnds, this, [&] { endedAt = t.clock.seconds; });
     answerExit(t, true);
-    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    pressMenuButton(menu, QStringLiteral("cmdClose"));
     QVERIFY(endedAt >= earliestEnd);
     QVERIFY(endedAt < earliestEnd + 1);
     const QStringList expected = characterShown
@@ -610,7 +616,7 @@ void TestFrmStart::leavingAnsweredNo()
     frmstart &menu = started.menu;
     QSignalSpy ends(&menu, &frmstart::programEnds);
     answerExit(t, false);
-    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    pressMenuButton(menu, QStringLiteral("cmdClose"));
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
     QCOMPARE(ends.count(), 0);
     QVERIFY(!t.character().calls.contains(QStringLiteral("play Wave")));
@@ -633,14 +639,14 @@ void TestFrmStart::nothingOpensWhileWaving()
         if (!clicked) {
             clicked = true;
             clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
-            pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdQuestion"))));
-            pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdGrafButton1"))));
+            pressMenuButton(menu, QStringLiteral("cmdQuestion"));
+            pressMenuButton(menu, QStringLiteral("cmdGrafButton1"));
         }
         t.clock.seconds += 1;
     });
     during.start(20);
     QSignalSpy ends(&menu, &frmstart::programEnds);
-    pressButton(qobject_cast<kontura::cmdGrafButton *>(menu.control(QStringLiteral("cmdClose"))));
+    pressMenuButton(menu, QStringLiteral("cmdClose"));
     QVERIFY(clicked);
     QCOMPARE(ends.count(), 1);
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
