@@ -4,12 +4,10 @@
 // card drawn again).
 #include "board/frmpractice.h"
 
-#include "core/de.h"
-#include "fixture.h"
+#include "programdatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -19,10 +17,8 @@ namespace {
 // Points the services at the program's database and its largest theme; false without a database.
 bool useLargestTheme(TestServices &t, const char *mode)
 {
-    const QString database = QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat");
-    if (!QFile::exists(database))
+    if (!useProgramDatabase(t))
         return false;
-    t.de.Connection1.ConnectionString = connectionStringFor(database);
     Recordset &count = t.de.rswrd;
     if (De::requery(count, QStringLiteral("select tema, count(*) as n from wrd group by tema order by n desc")) < 1)
         return false;

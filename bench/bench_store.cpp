@@ -1,21 +1,11 @@
 // The vocabulary store on the program's own database: the words of a theme of
 // thirty words with every picture loaded through the scratch file, as the
 // training windows do, and the Dictionary's search over every word.
-#include "core/de.h"
-#include "fixture.h"
+#include "programdatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
 namespace {
-
-bool useProgramDatabase(TestServices &t)
-{
-    const QString database = QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat");
-    t.de.Connection1.ConnectionString = connectionStringFor(database);
-    return QFile::exists(database) && t.de.Connection1.check();
-}
 
 // The theme whose word count is nearest to thirty.
 int themeOfThirty(TestServices &t)

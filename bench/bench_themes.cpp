@@ -2,12 +2,10 @@
 // painted: the theme query, every theme's picture and name, the layout.
 #include "themes/frmtheme.h"
 
-#include "core/de.h"
-#include "fixture.h"
+#include "programdatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QPixmap>
 
 namespace {
@@ -15,12 +13,10 @@ namespace {
 void BM_OpenThemeWindow(benchmark::State &state, const char *primary)
 {
     TestServices t;
-    const QString database = QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat");
-    if (!QFile::exists(database)) {
+    if (!useProgramDatabase(t)) {
         state.SkipWithError("no tolvamo.dat in the program folder");
         return;
     }
-    t.de.Connection1.ConnectionString = connectionStringFor(database);
     t.state.PrimaryLanguage = QString::fromLatin1(primary);
     int themes = 0;
     for (auto _ : state) {
