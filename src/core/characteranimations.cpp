@@ -1,10 +1,8 @@
 #include "characteranimations.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace characteranimations {
@@ -52,12 +50,6 @@ bool blinking(double t, double period)
 {
     return std::fmod(t, period) > period - 0.14;
 }
-
-struct Animation
-{
-    int length;
-    std::function<CharacterPose(double)> pose;
-};
 
 CharacterPose greet(double t)
 {
@@ -254,50 +246,67 @@ CharacterPose idleFidget(double t)
     return p;
 }
 
-const QHash<QString, Animation> &animations()
+struct Animation
 {
-    static const QHash<QString, Animation> table{
-        {QStringLiteral("Greet"), {2000, greet}},
-        {QStringLiteral("Wave"), {1700, waveHand}},
-        {QStringLiteral("Sad"), {2000, sad}},
-        {QStringLiteral("Pleased"), {1300, pleased}},
-        {QStringLiteral("Suggest"), {1700, suggest}},
-        {QStringLiteral("Process"), {2400, process}},
-        {QStringLiteral("Decline"), {1400, decline}},
-        {QStringLiteral("Surprised"), {1000, surprised}},
-        {QStringLiteral("Congratulate"), {1800, congratulate}},
-        {QStringLiteral("Congratulate_2"), {2000, congratulateTwice}},
-        {QStringLiteral("Announce"), {1800, announce}},
-        {QStringLiteral("Idle1_1"), {1250, idleFidget}},
-    };
+    QLatin1String name;
+    int length;
+    CharacterPose (*pose)(double);
+};
+
+// In the order names() gives them.
+const std::array<Animation, 12> &animations()
+{
+    static const std::array<Animation, 12> table{{
+        {QLatin1String("Greet"), 2000, greet},
+        {QLatin1String("Wave"), 1700, waveHand},
+        {QLatin1String("Sad"), 2000, sad},
+        {QLatin1String("Pleased"), 1300, pleased},
+        {QLatin1String("Suggest"), 1700, suggest},
+        {QLatin1String("Process"), 2400, process},
+        {QLatin1String("Decline"), 1400, decline},
+        {QLatin1String("Surprised"), 1000, surprised},
+        {QLatin1String("Congratulate"), 1800, congratulate},
+        {QLatin1String("Congratulate_2"), 2000, congratulateTwice},
+        {QLatin1String("Announce"), 1800, announce},
+        {QLatin1String("Idle1_1"), 1250, idleFidget},
+    }};
     return table;
+}
+
+// The animation of a name, compared exactly; null for a name it does not know.
+const Animation *find(const QString &name)
+{
+    const auto &table = animations();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&name](const Animation &animation) { return animation.name == name; });
+    return found == table.end() ? nullptr : &*found;
 }
 
 } // namespace
 
 const QStringList &names()
 {
-    static const QStringList list{
-        QStringLiteral("Greet"),     QStringLiteral("Wave"),         QStringLiteral("Sad"),
-        QStringLiteral("Pleased"),   QStringLiteral("Suggest"),      QStringLiteral("Process"),
-        QStringLiteral("Decline"),   QStringLiteral("Surprised"),    QStringLiteral("Congratulate"),
-        QStringLiteral("Congratulate_2"), QStringLiteral("Announce"), QStringLiteral("Idle1_1"),
-    };
+    static const QStringList list = [] {
+        QStringList all;
+        for (const Animation &animation : animations())
+            all << animation.name;
+        return all;
+    }();
     return list;
 }
 
 int length(const QString &name)
 {
-    const auto found = animations().constFind(name);
-    return found == animations().cend() ? -1 : found->length;
+    const Animation *animation = find(name);
+    return animation ? animation->length : -1;
 }
 
 CharacterPose pose(const QString &name, int ms)
 {
-    const auto found = animations().constFind(name);
-    if (found == animations().cend())
+    const Animation *animation = find(name);
+    if (!animation)
         return rest(ms);
-    return found->pose(std::clamp(ms, 0, found->length) / 1000.0);
+    return animation->pose(std::clamp(ms, 0, animation->length) / 1000.0);
 }
 
 CharacterPose rest(int ms)
