@@ -56,13 +56,8 @@ bool CharacterModel::onScreen() const
 void CharacterModel::stop()
 {
     m_queue.clear();
-    if (m_current) {
-        const bool wasSpeech = m_current->animation.isEmpty();
-        const int id = m_current->speech.id;
-        m_current.reset();
-        if (wasSpeech && speechEnded)
-            speechEnded(id);
-    }
+    if (m_current)
+        endCurrent();
 }
 
 void CharacterModel::play(const QString &animation)
@@ -118,8 +113,10 @@ void CharacterModel::advance(int milliseconds)
         const int step = std::min(left, m_current->length - m_current->elapsed);
         m_current->elapsed += step;
         left -= step;
-        if (m_current->elapsed >= m_current->length)
-            finishCurrent();
+        if (m_current->elapsed >= m_current->length) {
+            endCurrent();
+            startNext();
+        }
     }
 }
 
@@ -133,14 +130,13 @@ void CharacterModel::startNext()
         speechStarted(m_current->speech);
 }
 
-void CharacterModel::finishCurrent()
+void CharacterModel::endCurrent()
 {
     const bool wasSpeech = m_current->animation.isEmpty();
     const int id = m_current->speech.id;
     m_current.reset();
     if (wasSpeech && speechEnded)
         speechEnded(id);
-    startNext();
 }
 
 CharacterPose CharacterModel::pose() const

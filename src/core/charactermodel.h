@@ -74,7 +74,8 @@ private:
     enum class Transition { None, Appearing, Vanishing };
 
     void startNext();
-    void finishCurrent();
+    // Drops the running item; a speech reports its end.
+    void endCurrent();
 
     bool m_visible = false;
     Transition m_transition = Transition::None;
