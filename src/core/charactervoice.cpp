@@ -1,5 +1,7 @@
 #include "charactervoice.h"
 
+#include "charactermodel.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -96,7 +98,8 @@ SpeechAudio CharacterVoice::synthesise(const QString &text, int languageId, int 
         return audio;
     if (espeak_SetVoiceByName(voiceName(languageId).toUtf8().constData()) != EE_OK)
         return audio;
-    espeak_SetParameter(espeakRATE, std::clamp(rate, 80, 450), 0);
+    const int wordsPerMinute = std::clamp(rate, CharacterModel::MinimumRate, CharacterModel::MaximumRate);
+    espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
     const QByteArray utf8 = text.toUtf8();
     QByteArray samples;
     const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0,
