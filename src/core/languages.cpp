@@ -1,5 +1,7 @@
 #include "languages.h"
 
+#include "storedtext.h"
+
 namespace languages {
 
 bool isCode(const QString &code)
@@ -28,7 +30,7 @@ QString LanguageColumn(const QString &code)
 
 int charsetOf(const QString &code)
 {
-    return code == QLatin1String("RU") ? 204 : 0;
+    return code == QLatin1String("RU") ? storedtext::CyrillicCharset : storedtext::WesternCharset;
 }
 
 } // namespace languages
