@@ -345,7 +345,6 @@ void drawHead(QPainter &p, const CharacterPose &pose)
     drawEye(p, QPointF(8.5, -3), pose, false);
 
     // Bushy white brows.
-    p.setPen(QPen(Outline, 4.6, Qt::SolidLine, Qt::RoundCap));
     const double lift = -3.5 * pose.brows;
     const double slant = 2.5 * pose.brows;
     for (int side : {-1, 1}) {
