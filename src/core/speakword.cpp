@@ -9,14 +9,6 @@
 
 namespace {
 
-// Windows-1251 codes 192 to 255.
-const QString &cyrillicLetters()
-{
-    static const QString letters =
-        QStringLiteral(u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
-    return letters;
-}
-
 // Each stored letter and the accented letter with its code in the Western code page.
 const std::array<std::pair<QChar, QChar>, 19> &accentTable()
 {
@@ -106,9 +98,10 @@ QString RestoreCyrillic(const QString &text)
 {
     QString result;
     result.reserve(text.size());
-    // Each letter of the table is its own replacement, so a character is either kept or dropped.
+    // А to я (Windows-1251 codes 192 to 255) are one unbroken run in Unicode
+    // too, which leaves Ё and ё outside it.
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || cyrillicLetters().contains(c))
+        if (c == QLatin1Char(' ') || (c >= QChar(u'А') && c <= QChar(u'я')))
             result += c;
     }
     return result;
