@@ -426,6 +426,27 @@ void drawBulb(QPainter &p, double phase)
     p.restore();
 }
 
+// The thought cloud over the hat: puffs around a middle. Its shape is the
+// same in every frame, and joining the puffs is the dearest part of a frame.
+constexpr QPointF ThoughtCentre(122, 18);
+
+const QPainterPath &thoughtCloud()
+{
+    static const QPainterPath shape = [] {
+        QPainterPath cloud;
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * Pi / 3;
+            QPainterPath puff;
+            puff.addEllipse(ThoughtCentre + QPointF(13 * std::cos(a), 7 * std::sin(a)), 9, 8);
+            cloud = cloud.united(puff);
+        }
+        QPainterPath middle;
+        middle.addEllipse(ThoughtCentre, 14, 8);
+        return cloud.united(middle);
+    }();
+    return shape;
+}
+
 void drawThought(QPainter &p, double phase)
 {
     p.setPen(outlinePen(1.6));
@@ -440,23 +461,13 @@ void drawThought(QPainter &p, double phase)
     }
     if (phase * 6 < 3)
         return;
-    QPainterPath cloud;
-    const QPointF c(122, 18);
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * Pi / 3;
-        QPainterPath puff;
-        puff.addEllipse(c + QPointF(13 * std::cos(a), 7 * std::sin(a)), 9, 8);
-        cloud = cloud.united(puff);
-    }
-    QPainterPath middle;
-    middle.addEllipse(c, 14, 8);
-    p.drawPath(cloud.united(middle));
+    p.drawPath(thoughtCloud());
     // Dots that come one by one, like thinking.
     p.setPen(Qt::NoPen);
     p.setBrush(Outline);
     const int dots = int(phase * 24) % 4;
     for (int i = 0; i < dots; ++i)
-        p.drawEllipse(c + QPointF(-8 + 8 * i, 0), 2.2, 2.2);
+        p.drawEllipse(ThoughtCentre + QPointF(-8 + 8 * i, 0), 2.2, 2.2);
 }
 
 void drawExclamation(QPainter &p, double phase)
