@@ -25,7 +25,8 @@ QString recode(const QString &text, const QString &from, const QString &to)
 {
     QString result = text;
     for (QChar &c : result) {
-        if (c.unicode() < 128)
+        // U+FFFD in the text is no code of either page, though the tables hold it as their mark.
+        if (c.unicode() < 128 || c == QChar::ReplacementCharacter)
             continue;
         const qsizetype code = from.indexOf(c);
         if (code >= 0 && to.at(code) != QChar::ReplacementCharacter)

@@ -20,6 +20,9 @@ private slots:
         QTest::addRow("ASCII unchanged") << QStringLiteral("dog's \"bone\" 100%") << 0
                                          << QStringLiteral("dog's \"bone\" 100%");
         QTest::addRow("a code with no Western letter stays") << QStringLiteral("Ѓ") << 0 << QStringLiteral("Ѓ");
+        // The tables mark a code with no letter by U+FFFD; that mark is no letter of the text.
+        QTest::addRow("replacement character stays") << QStringLiteral(u"a\uFFFDb") << 0
+                                                      << QStringLiteral(u"a\uFFFDb");
         QTest::addRow("empty") << QString() << 0 << QString();
     }
     void display()
@@ -38,6 +41,7 @@ private slots:
         QTest::addRow("mañana") << QStringLiteral("mañana");
         QTest::addRow("garçon") << QStringLiteral("garçon");
         QTest::addRow("plain") << QStringLiteral("apple");
+        QTest::addRow("replacement character") << QStringLiteral(u"a\uFFFDb");
     }
     void storedIsTheInverseForTypedText()
     {
