@@ -85,9 +85,6 @@ void fitHeight(QLabel *label)
 frmPractice::frmPractice(Services &services, QWidget *parent)
     : FixedWindow(QStringLiteral(":/board/frmpractice.json"), parent)
     , m_services(services)
-    , m_arrow(programCursor(ProgramCursor::Arrow))
-    , m_openHand(programCursor(ProgramCursor::OpenHand))
-    , m_closedHand(programCursor(ProgramCursor::ClosedHand))
 {
     m_tmrBlink = new QTimer(this);
     m_tmrBlink->setObjectName(QStringLiteral("tmrBlink"));
@@ -191,7 +188,7 @@ void frmPractice::buildCardArea()
     QPalette palette = m_picture1->palette();
     palette.setColor(QPalette::Window, CardAreaColour);
     m_picture1->setPalette(palette);
-    m_picture1->setCursor(m_openHand);
+    m_picture1->setCursor(m_cursors.openHand);
     m_picture1->setMouseTracking(true);
     m_picture1->installEventFilter(this);
 
@@ -223,7 +220,7 @@ void frmPractice::buildCardArea()
     if (m_picAnim) {
         m_picAnim->setParent(m_picture2);
         m_picAnim->hide();
-        m_picAnim->setCursor(m_openHand);
+        m_picAnim->setCursor(m_cursors.openHand);
         m_picAnim->setMouseTracking(true);
         m_picAnim->installEventFilter(this);
         QWidget *question = description().control(QStringLiteral("lblChoices"));
@@ -245,7 +242,7 @@ void frmPractice::buildCardArea()
             continue;
         variant->setProperty(VariantProperty, k);
         variant->setMouseTracking(true);
-        variant->setCursor(m_openHand);
+        variant->setCursor(m_cursors.openHand);
         variant->installEventFilter(this);
     }
     setVariantHighlight(-1);
@@ -287,7 +284,7 @@ void frmPractice::PlaceCards()
         for (QLabel *element : {card.imgWord.data(), card.lblPL.data(), card.lblSL.data()}) {
             element->setProperty(CardProperty, i);
             element->setMouseTracking(true);
-            element->setCursor(m_openHand);
+            element->setCursor(m_cursors.openHand);
             element->installEventFilter(this);
         }
     }
@@ -351,7 +348,7 @@ bool frmPractice::eventFilter(QObject *watched, QEvent *event)
         else if (move)
             card_MouseMove(card.toInt(), widget, mouse);
         else
-            widget->setCursor(m_openHand);
+            widget->setCursor(m_cursors.openHand);
         return true;
     }
     if (const QVariant variant = widget->property(VariantProperty); variant.isValid()) {
@@ -360,7 +357,7 @@ bool frmPractice::eventFilter(QObject *watched, QEvent *event)
         } else if (move) {
             lblVariant_MouseMove(variant.toInt());
         } else {
-            widget->setCursor(m_openHand);
+            widget->setCursor(m_cursors.openHand);
         }
         return true;
     }
@@ -375,7 +372,7 @@ bool frmPractice::eventFilter(QObject *watched, QEvent *event)
     }
     if (widget == m_picture1 || widget == m_picture2 || widget == m_picAnim) {
         if (move || (release && widget == m_picAnim))
-            widget->setCursor(m_openHand);
+            widget->setCursor(m_cursors.openHand);
         return true;
     }
     return false;
@@ -385,7 +382,7 @@ bool frmPractice::eventFilter(QObject *watched, QEvent *event)
 // restart image shows its normal picture.
 void frmPractice::mouseMoveEvent(QMouseEvent *event)
 {
-    setCursor(m_arrow);
+    setCursor(m_cursors.arrow);
     hidePopup();
     showRestart(Look::Normal);
     FixedWindow::mouseMoveEvent(event);
@@ -402,7 +399,7 @@ void frmPractice::showEvent(QShowEvent *event)
 void frmPractice::card_MouseDown(int card, QWidget *element, const QMouseEvent &event)
 {
     if (event.button() == Qt::LeftButton)
-        element->setCursor(m_closedHand);
+        element->setCursor(m_cursors.closedHand);
     if (m_tmrBlink->isActive())
         return;
     if (isPractice()) {
@@ -417,7 +414,7 @@ void frmPractice::card_MouseDown(int card, QWidget *element, const QMouseEvent &
 
 void frmPractice::card_MouseMove(int card, QWidget *element, const QMouseEvent &event)
 {
-    element->setCursor(event.buttons() & Qt::LeftButton ? m_closedHand : m_openHand);
+    element->setCursor(event.buttons() & Qt::LeftButton ? m_cursors.closedHand : m_cursors.openHand);
     if (card != m_CurrentCard)
         hidePopup();
 }
@@ -482,7 +479,7 @@ void frmPractice::lblVariant_MouseDown(int index, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton && m_CurrentCard >= 1 && m_CurrentCard <= m_cards.size()) {
         if (QLabel *variant = m_lblVariant.value(index))
-            variant->setCursor(m_closedHand);
+            variant->setCursor(m_cursors.closedHand);
         // By text: another card with the same word counts as right too.
         if (m_variantWords.value(index) == m_cards.at(m_CurrentCard - 1).secondaryWord)
             chooseRight();

@@ -3,8 +3,8 @@
 #include "choicetable.h"
 
 #include "core/fixedwindow.h"
+#include "core/programcursor.h"
 
-#include <QCursor>
 #include <QPointer>
 #include <QVector>
 
@@ -107,9 +107,7 @@ private:
     QPointer<QLabel> m_lblFoundNum;
     QVector<QPointer<QLabel>> m_lblVariant;
     QTimer *m_tmrBlink = nullptr;
-    QCursor m_arrow;
-    QCursor m_openHand;
-    QCursor m_closedHand;
+    const ProgramCursors m_cursors;
 };
 
 // The board as the main menu's section factory makes it, for the BoardMode

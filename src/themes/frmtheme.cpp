@@ -86,7 +86,7 @@ frmTheme::frmTheme(Services &services, QWidget *parent)
 
 void frmTheme::Form_Load()
 {
-    setCursor(programCursor(ProgramCursor::Arrow));
+    setCursor(m_cursors.arrow);
     move(0, 0);
 
     if (De::requery(m_services.de.rstema, queries::AllThemes) < 1) {
@@ -223,14 +223,14 @@ bool frmTheme::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (picture) {
             const bool held = static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton;
-            setCursor(programCursor(held ? ProgramCursor::ClosedHand : ProgramCursor::OpenHand));
+            setCursor(held ? m_cursors.closedHand : m_cursors.openHand);
         }
         return true;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             m_pressed = watched;
             if (picture)
-                setCursor(programCursor(ProgramCursor::ClosedHand));
+                setCursor(m_cursors.closedHand);
         }
         return true;
     case QEvent::MouseButtonRelease: {
@@ -254,7 +254,7 @@ void frmTheme::mouseMoveEvent(QMouseEvent *event)
 {
     // Only the window's own background gives back the program cursor.
     if (!childAt(event->position().toPoint()))
-        setCursor(programCursor(ProgramCursor::Arrow));
+        setCursor(m_cursors.arrow);
     FixedWindow::mouseMoveEvent(event);
 }
 

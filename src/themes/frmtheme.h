@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fixedwindow.h"
+#include "core/programcursor.h"
 
 #include <QVector>
 
@@ -68,6 +69,7 @@ private:
     QVector<Tile> m_tiles;
     int m_marked = 0;
     QObject *m_pressed = nullptr; // the tile control the left button went down on
+    const ProgramCursors m_cursors;
 };
 
 // The theme window for the main menu's Themes item, to be run modally; null
