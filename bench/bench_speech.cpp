@@ -1,9 +1,9 @@
 // How long SpeakWord keeps the caller waiting with the real character (the
 // voice is made on its own thread), and how long espeak-ng takes to make one
 // word of each speaking language.
-#include "core/characterbuiltin.h"
-#include "core/charactervoice.h"
-#include "core/speakword.h"
+#include "core/character/characterbuiltin.h"
+#include "core/character/charactervoice.h"
+#include "core/sound/speakword.h"
 #include "fixture.h"
 
 #include <benchmark/benchmark.h>

@@ -5,13 +5,13 @@
 // timing whole processes (bench/startup.sh) measures start-up and nothing else.
 // The offscreen screen must be told its 800x600 size, as startup.sh does.
 #include "core/programfolder.h"
-#include "core/programfonts.h"
-#include "core/programservices.h"
 #include "core/startup.h"
+#include "core/ui/programfonts.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/menurules.h"
 #include "menu/sectionwindows.h"
+#include "program/programservices.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/de.h"
+#include "core/store/de.h"
 #include "fixture.h"
 
 #include <QFile>

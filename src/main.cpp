@@ -1,10 +1,10 @@
 #include "board/frmpractice.h"
-#include "core/programfonts.h"
-#include "core/programservices.h"
 #include "core/startup.h"
+#include "core/ui/programfonts.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
+#include "program/programservices.h"
 #include "themes/frmtheme.h"
 
 #include <QApplication>

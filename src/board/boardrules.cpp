@@ -1,6 +1,7 @@
-#include "boardrules.h"
+#include "board/boardrules.h"
 
-#include "choicetable.h"
+#include "core/quiz/choicetable.h"
+#include "core/quiz/shuffle.h"
 
 #include "core/services.h"
 #include "core/settingsstore.h"
@@ -9,15 +10,6 @@
 #include <cmath>
 
 namespace boardrules {
-
-namespace {
-
-bool evenSpan(double secondsSinceMidnight)
-{
-    return std::fmod(std::floor(secondsSinceMidnight / 2), 2.0) == 0;
-}
-
-} // namespace
 
 int pixels(double twips)
 {
@@ -31,19 +23,11 @@ QRect pixels(const QRect &twips)
     return {left, top, pixels(twips.left() + twips.width()) - left, pixels(twips.top() + twips.height()) - top};
 }
 
-void ShuffleCards(int cards, RandomSource &random, QVector<qint16> &CardOrder, ChoiceTable &table)
+void ShuffleCards(int cards, RandomSource &random, QVector<int> &CardOrder, ChoiceTable &table)
 {
-    cards = std::max(cards, 0);
-    CardOrder.resize(cards);
-    for (int i = 0; i < cards; ++i)
-        CardOrder[i] = qint16(i + 1);
     random.reseed();
-    for (int swap = 0; swap < cards; ++swap) {
-        const int a = std::clamp(int(std::floor(random.next() * cards)), 0, cards - 1);
-        const int b = std::clamp(int(std::floor(random.next() * cards)), 0, cards - 1);
-        std::swap(CardOrder[a], CardOrder[b]);
-    }
-    table.reset(cards);
+    CardOrder = swapShuffled(cards, random);
+    table.reset(std::max(cards, 0));
     random.reseed();
     table.fill(random);
 }
@@ -87,21 +71,6 @@ QPoint popupTopLeft(const PopupFrame &frame)
     if (at.x() + frame.popup.width() > std::min(frame.cardAreaWidth, frame.viewportWidth))
         at.rx() -= frame.popup.width();
     return at;
-}
-
-QString nextCount(const QString &counter)
-{
-    return QString::number(qlonglong(leadingNumber(counter)) + 1);
-}
-
-QString rightAnimation(double secondsSinceMidnight)
-{
-    return evenSpan(secondsSinceMidnight) ? QStringLiteral("Congratulate_2") : QStringLiteral("Congratulate");
-}
-
-QString wrongAnimation(double secondsSinceMidnight)
-{
-    return evenSpan(secondsSinceMidnight) ? QStringLiteral("Decline") : QStringLiteral("Surprised");
 }
 
 } // namespace boardrules

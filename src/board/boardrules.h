@@ -34,7 +34,7 @@ QRect pixels(const QRect &twips);
 
 // Card order, N random transpositions of 1..N after a re-seed, then the choice
 // table after another re-seed. CardOrder[i - 1] is the word row of card i.
-void ShuffleCards(int cards, RandomSource &random, QVector<qint16> &CardOrder, ChoiceTable &table);
+void ShuffleCards(int cards, RandomSource &random, QVector<int> &CardOrder, ChoiceTable &table);
 
 // Where card i (1-based) lies in the card area, in twips: five to a row.
 QRect cardPicture(int card);
@@ -64,12 +64,5 @@ struct PopupFrame
 };
 QPoint popupTopLeft(const PopupFrame &frame);
 
-// A counter's next text: its number plus one ("0" -> "1").
-QString nextCount(const QString &counter);
-
-// The character's reaction to a right or wrong choice, by the time of day:
-// even two-second spans give the first name.
-QString rightAnimation(double secondsSinceMidnight);
-QString wrongAnimation(double secondsSinceMidnight);
 
 } // namespace boardrules

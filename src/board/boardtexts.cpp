@@ -1,4 +1,4 @@
-#include "boardtexts.h"
+#include "board/boardtexts.h"
 
 namespace boardtexts {
 

@@ -1,25 +1,26 @@
-#include "frmpractice.h"
+#include "board/frmpractice.h"
 
-#include "boardrules.h"
-#include "boardtexts.h"
+#include "board/boardrules.h"
+#include "board/boardtexts.h"
 
-#include "core/controlcharset.h"
-#include "core/de.h"
-#include "core/fittext.h"
-#include "core/languages.h"
+#include "core/character/speakingcharacter.h"
+#include "core/character/togglecharacter.h"
 #include "core/module1.h"
-#include "core/playcue.h"
-#include "core/programcursor.h"
+#include "core/quiz/reactions.h"
 #include "core/programfolder.h"
-#include "core/scrolltrack.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
-#include "core/speakingcharacter.h"
-#include "core/speakword.h"
-#include "core/storedtext.h"
-#include "core/togglecharacter.h"
-#include "menu/frmexit.h"
-#include "menu/frmhelp.h"
+#include "core/sound/playcue.h"
+#include "core/sound/speakword.h"
+#include "core/store/de.h"
+#include "core/store/languages.h"
+#include "core/store/storedtext.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/fittext.h"
+#include "core/ui/programcursor.h"
+#include "core/ui/scrolltrack.h"
+#include "smallwindows/frmexit.h"
+#include "smallwindows/frmhelp.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -452,7 +453,7 @@ void frmPractice::testCard_MouseDown(int card, Qt::MouseButton button, const QPo
     frame.popup = m_picAnim->size();
     m_picAnim->move(popupTopLeft(frame));
 
-    m_CurrentCard = qint16(card);
+    m_CurrentCard = card;
     if (clicked.lblSL->isHidden()) {
         setVariantHighlight(-1);
         m_picAnim->show();
@@ -487,16 +488,24 @@ void frmPractice::lblVariant_MouseDown(int index, Qt::MouseButton button)
             chooseWrong();
         hidePopup();
     }
-    if (m_lblFoundNum && int(leadingNumber(m_lblFoundNum->text())) == m_wordCount && m_services.state.Character)
+    if (m_counters.right == m_wordCount && m_services.state.Character)
         m_services.state.Character->play(QStringLiteral("Announce"));
+}
+
+void frmPractice::showCounters()
+{
+    if (m_lblFoundNum)
+        m_lblFoundNum->setText(QString::number(m_counters.right));
+    if (m_lblTryNum)
+        m_lblTryNum->setText(QString::number(m_counters.wrong));
 }
 
 void frmPractice::chooseRight()
 {
     const Card &card = m_cards.at(m_CurrentCard - 1);
     card.lblSL->show();
-    if (m_lblFoundNum)
-        m_lblFoundNum->setText(nextCount(m_lblFoundNum->text()));
+    m_counters.countRight();
+    showCounters();
     PlayCue(m_services, QStringLiteral("Right"));
     SpeakWord(m_services, card.secondaryWord);
     if (SpeakingCharacter *character = m_services.state.Character)
@@ -506,8 +515,8 @@ void frmPractice::chooseRight()
 void frmPractice::chooseWrong()
 {
     m_tmrBlink->start();
-    if (m_lblTryNum)
-        m_lblTryNum->setText(nextCount(m_lblTryNum->text()));
+    m_counters.countWrong();
+    showCounters();
     if (SpeakingCharacter *character = m_services.state.Character) {
         character->stop();
         character->play(wrongAnimation(m_services.clock.secondsSinceMidnight()));
@@ -548,10 +557,8 @@ void frmPractice::showRestart(Look look)
 void frmPractice::imgRestartBlank_MouseDown()
 {
     showRestart(Look::Pressed);
-    if (m_lblTryNum)
-        m_lblTryNum->setText(QStringLiteral("0"));
-    if (m_lblFoundNum)
-        m_lblFoundNum->setText(QStringLiteral("0"));
+    m_counters.reset();
+    showCounters();
 }
 
 void frmPractice::imgRestartBlank_MouseUp()

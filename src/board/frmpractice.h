@@ -1,9 +1,10 @@
 #pragma once
 
-#include "choicetable.h"
+#include "core/quiz/choicetable.h"
+#include "core/quiz/counters.h"
 
-#include "core/fixedwindow.h"
-#include "core/programcursor.h"
+#include "core/ui/fixedwindow.h"
+#include "core/ui/programcursor.h"
 
 #include <QPointer>
 #include <QVector>
@@ -74,6 +75,7 @@ private:
     void cmdQuestion_MouseUp();
     void cmdClose_MouseUp();
 
+    void showCounters();
     void chooseRight();
     void chooseWrong();
     void hidePopup();
@@ -87,11 +89,12 @@ private:
     Services &m_services;
     bool m_loaded = false;
     int m_wordCount = 0;
-    QVector<qint16> m_CardOrder;
+    QVector<int> m_CardOrder;
     ChoiceTable m_ChoiceTable;
     QVector<Card> m_cards;
-    qint16 m_CurrentCard = 0;
-    qint16 m_BlinkCount = 0;
+    int m_CurrentCard = 0;
+    Counters m_counters;
+    int m_BlinkCount = 0;
     // The stored words of the popup's choices, compared with the card's own.
     QVector<QString> m_variantWords;
     int m_primaryCharset = 0;

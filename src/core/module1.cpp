@@ -1,8 +1,8 @@
-#include "module1.h"
+#include "core/module1.h"
 
-#include "de.h"
-#include "services.h"
-#include "settingsstore.h"
+#include "core/services.h"
+#include "core/settingsstore.h"
+#include "core/store/de.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "languages.h"
+#include "core/store/languages.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "programfolder.h"
+#include "core/programfolder.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>

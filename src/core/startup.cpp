@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "core/startup.h"
 
-#include "de.h"
-#include "module1.h"
-#include "programfolder.h"
-#include "services.h"
+#include "core/module1.h"
+#include "core/programfolder.h"
+#include "core/services.h"
+#include "core/store/de.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "systemservices.h"
+#include "core/systemservices.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -1,13 +1,13 @@
-#include "frmlanguage.h"
+#include "language/frmlanguage.h"
 
+#include "core/character/togglecharacter.h"
 #include "core/module1.h"
-#include "core/playcue.h"
 #include "core/programfolder.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
-#include "core/togglecharacter.h"
-#include "menu/frmhelp.h"
-#include "menu/frmstart.h"
+#include "core/sound/playcue.h"
+#include "core/ui/flagpicture.h"
+#include "smallwindows/frmhelp.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -95,10 +95,10 @@ void frmLanguage::Form_Load()
     const Module1 &state = m_services.state;
     const int primary = languages::flagIndex(state.PrimaryLanguage);
     if (imgLeftFlagReal && primary >= 0)
-        imgLeftFlagReal->setPixmap(frmstart::imgFlagLeft(primary));
+        imgLeftFlagReal->setPixmap(flagPicture(primary));
     const int secondary = languages::flagIndex(state.SecondaryLanguage);
     if (imgRightFlagReal && secondary >= 0)
-        imgRightFlagReal->setPixmap(frmstart::imgFlagLeft(secondary));
+        imgRightFlagReal->setPixmap(flagPicture(secondary));
     keepSidesApart();
 }
 
@@ -233,7 +233,7 @@ void frmLanguage::choose(int row, QLabel *flag, QString &language, const QString
 {
     PlayCue(m_services, QStringLiteral("Click"));
     if (flag)
-        flag->setPixmap(frmstart::imgFlagLeft(row));
+        flag->setPixmap(flagPicture(row));
     language = languagerules::codeOfRow(row);
     keepSidesApart();
     m_services.settings.WriteSetting(key, language);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "languagerules.h"
+#include "language/languagerules.h"
 
-#include "core/fixedwindow.h"
+#include "core/ui/fixedwindow.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "languagerules.h"
+#include "language/languagerules.h"
 
-#include "core/languages.h"
-#include "menu/languagetext.h"
+#include "core/store/languages.h"
+#include "smallwindows/languagetext.h"
 
 namespace languagerules {
 

@@ -1,17 +1,18 @@
-#include "frmstart.h"
+#include "menu/frmstart.h"
 
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmhelp.h"
+#include "smallwindows/frmabout.h"
+#include "smallwindows/frmexit.h"
+#include "smallwindows/frmhelp.h"
 
-#include "core/controlcharset.h"
-#include "core/languages.h"
+#include "core/character/speakingcharacter.h"
+#include "core/character/togglecharacter.h"
 #include "core/module1.h"
-#include "core/programcursor.h"
 #include "core/programfolder.h"
 #include "core/services.h"
-#include "core/speakingcharacter.h"
-#include "core/togglecharacter.h"
+#include "core/store/languages.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/flagpicture.h"
+#include "core/ui/programcursor.h"
 
 #include "kontura/cmdgrafbutton.h"
 
@@ -166,8 +167,7 @@ QCursor frmstart::picClosedHand()
 
 QPixmap frmstart::imgFlagLeft(int index)
 {
-    const QString code = languages::FlagOrder.value(index);
-    return code.isEmpty() ? QPixmap() : programPicture(QStringLiteral("flag_") + code);
+    return flagPicture(index);
 }
 
 bool frmstart::event(QEvent *event)

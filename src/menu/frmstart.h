@@ -1,9 +1,9 @@
 #pragma once
 
-#include "menurules.h"
-#include "sectionwindows.h"
+#include "menu/menurules.h"
+#include "menu/sectionwindows.h"
 
-#include "core/windowdescription.h"
+#include "core/ui/windowdescription.h"
 
 #include <QCursor>
 #include <QPixmap>

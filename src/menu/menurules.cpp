@@ -1,6 +1,6 @@
-#include "menurules.h"
+#include "menu/menurules.h"
 
-#include "languagetext.h"
+#include "smallwindows/languagetext.h"
 
 #include <QHash>
 

@@ -1,20 +1,20 @@
-#include "frmtheme.h"
+#include "themes/frmtheme.h"
 
-#include "themegrid.h"
+#include "themes/themegrid.h"
 
-#include "core/controlcharset.h"
-#include "core/de.h"
-#include "core/fittext.h"
 #include "core/module1.h"
-#include "core/playcue.h"
-#include "core/programcursor.h"
 #include "core/programfolder.h"
-#include "core/scrolltrack.h"
 #include "core/services.h"
 #include "core/settingsstore.h"
-#include "core/storedtext.h"
+#include "core/sound/playcue.h"
+#include "core/store/de.h"
+#include "core/store/storedtext.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/fittext.h"
+#include "core/ui/programcursor.h"
+#include "core/ui/scrolltrack.h"
 #include "kontura/systemcolors.h"
-#include "menu/frmhelp.h"
+#include "smallwindows/frmhelp.h"
 
 #include <QFrame>
 #include <QLabel>

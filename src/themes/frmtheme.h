@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/fixedwindow.h"
-#include "core/programcursor.h"
+#include "core/ui/fixedwindow.h"
+#include "core/ui/programcursor.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "themegrid.h"
+#include "themes/themegrid.h"
 
 #include "core/module1.h"
 

@@ -1,5 +1,8 @@
 #include "board/boardrules.h"
 #include "board/boardtexts.h"
+#include "core/quiz/choicetable.h"
+
+#include "fakes.h"
 
 #include <QtTest>
 
@@ -10,15 +13,13 @@ class TestBoardRules : public QObject
     Q_OBJECT
 
 private slots:
+    void shuffleCardsReseedsForOrderAndChoices();
     void cardGrid_data();
     void cardGrid();
     void cardAreaAndThumb_data();
     void cardAreaAndThumb();
     void popupPlacement_data();
     void popupPlacement();
-    void counters_data();
-    void counters();
-    void reactionsFollowTheClock();
     void captionsByLanguage_data();
     void captionsByLanguage();
     void helpTexts_data();
@@ -114,33 +115,6 @@ void TestBoardRules::popupPlacement()
     QCOMPARE(popupTopLeft(frame), expected);
 }
 
-void TestBoardRules::counters_data()
-{
-    QTest::addColumn<QString>("counter");
-    QTest::addColumn<QString>("next");
-    QTest::addRow("zero") << "0" << "1";
-    QTest::addRow("nine") << "9" << "10";
-    QTest::addRow("design text counts as zero") << "Try=0" << "1";
-    QTest::addRow("empty") << "" << "1";
-}
-
-void TestBoardRules::counters()
-{
-    QFETCH(QString, counter);
-    QFETCH(QString, next);
-    QCOMPARE(nextCount(counter), next);
-}
-
-void TestBoardRules::reactionsFollowTheClock()
-{
-    QCOMPARE(rightAnimation(0), QStringLiteral("Congratulate_2"));
-    QCOMPARE(rightAnimation(1.9), QStringLiteral("Congratulate_2"));
-    QCOMPARE(rightAnimation(2), QStringLiteral("Congratulate"));
-    QCOMPARE(rightAnimation(43203.5), QStringLiteral("Congratulate"));
-    QCOMPARE(wrongAnimation(4.5), QStringLiteral("Decline"));
-    QCOMPARE(wrongAnimation(7), QStringLiteral("Surprised"));
-}
-
 void TestBoardRules::captionsByLanguage_data()
 {
     QTest::addColumn<QString>("code");
@@ -209,6 +183,22 @@ void TestBoardRules::helpTexts()
     QCOMPARE(text.count(QChar(13)), code == "FR" ? 0 : 1);
     if (code == "FR")
         QVERIFY(text.contains(mode == "Test" ? u"apparaît dans votre langue"_qs : u"Procédez de même"_qs));
+}
+
+void TestBoardRules::shuffleCardsReseedsForOrderAndChoices()
+{
+    FakeRandom random;
+    random.values = {0.0, 0.9, 0.5, 0.0, 0.5, 0.5};
+    QVector<int> order;
+    ChoiceTable table;
+    ShuffleCards(3, random, order, table);
+    QCOMPARE(order, (QVector<int>{2, 3, 1}));
+    QCOMPARE(random.reseeds, 2);
+    QCOMPARE(table.cards(), 3);
+
+    ShuffleCards(0, random, order, table);
+    QVERIFY(order.isEmpty());
+    QCOMPARE(table.cards(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBoardRules)

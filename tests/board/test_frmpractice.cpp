@@ -3,9 +3,9 @@
 
 #include "board/frmpractice.h"
 
-#include "core/controlcharset.h"
-#include "core/programcursor.h"
-#include "core/scrolltrack.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/programcursor.h"
+#include "core/ui/scrolltrack.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 #include "fixture.h"
 
-#include "core/characterbuiltin.h"
-#include "core/characterloader.h"
-#include "core/playcue.h"
-#include "core/qtsoundoutput.h"
-#include "core/speakword.h"
+#include "core/character/characterbuiltin.h"
+#include "core/character/characterloader.h"
+#include "core/sound/playcue.h"
+#include "core/sound/qtsoundoutput.h"
+#include "core/sound/speakword.h"
 
 #include <QSignalSpy>
 #include <QTest>

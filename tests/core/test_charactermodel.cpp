@@ -1,5 +1,5 @@
-#include "core/characteranimations.h"
-#include "core/charactermodel.h"
+#include "core/character/characteranimations.h"
+#include "core/character/charactermodel.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/charactervoice.h"
+#include "core/character/charactervoice.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "core/playcue.h"
-#include "core/togglecharacter.h"
+#include "core/character/togglecharacter.h"
+#include "core/sound/playcue.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "core/programcursor.h"
+#include "core/ui/programcursor.h"
 
 #include <QTest>
 

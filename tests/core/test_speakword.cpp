@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "core/speakword.h"
+#include "core/sound/speakword.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "core/connection.h"
-#include "core/storedtext.h"
+#include "core/store/connection.h"
+#include "core/store/storedtext.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #include "pointer.h"
 
 #include "language/frmlanguage.h"
-#include "menu/frmhelp.h"
 #include "menu/frmstart.h"
+#include "smallwindows/frmhelp.h"
 
 #include "kontura/cmdgrafbutton.h"
 

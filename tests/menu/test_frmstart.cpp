@@ -1,11 +1,11 @@
 #include "fixture.h"
 #include "pointer.h"
 
-#include "menu/frmexit.h"
-#include "menu/frmhelp.h"
 #include "menu/frmstart.h"
+#include "smallwindows/frmexit.h"
+#include "smallwindows/frmhelp.h"
 
-#include "core/controlcharset.h"
+#include "core/ui/controlcharset.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QLabel>

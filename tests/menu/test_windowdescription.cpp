@@ -1,10 +1,10 @@
 #include "fixture.h"
 #include "pointer.h"
 
-#include "core/controlcharset.h"
-#include "core/jsonpropertybag.h"
 #include "core/programfolder.h"
-#include "core/windowdescription.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/jsonpropertybag.h"
+#include "core/ui/windowdescription.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QDialog>
@@ -265,10 +265,10 @@ void TestWindowDescription::everySmallWindowDescriptionLoads_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
-    QTest::addRow("exit") << ":/menu/frmexit.json" << QSize(250, 100);
-    QTest::addRow("game over") << ":/menu/frmgameover.json" << QSize(251, 100);
-    QTest::addRow("help") << ":/menu/frmhelp.json" << QSize(305, 352);
-    QTest::addRow("about") << ":/menu/frmabout.json" << QSize(305, 352);
+    QTest::addRow("exit") << ":/smallwindows/frmexit.json" << QSize(250, 100);
+    QTest::addRow("game over") << ":/smallwindows/frmgameover.json" << QSize(251, 100);
+    QTest::addRow("help") << ":/smallwindows/frmhelp.json" << QSize(305, 352);
+    QTest::addRow("about") << ":/smallwindows/frmabout.json" << QSize(305, 352);
 }
 
 void TestWindowDescription::everySmallWindowDescriptionLoads()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/character/speakingcharacter.h"
 #include "core/services.h"
-#include "core/speakingcharacter.h"
 
 #include <QDialog>
 #include <QStringList>

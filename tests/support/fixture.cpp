@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "core/connection.h"
 #include "core/programfolder.h"
-#include "core/programfonts.h"
+#include "core/store/connection.h"
+#include "core/ui/programfonts.h"
 
 #include <QBuffer>
 #include <QFile>

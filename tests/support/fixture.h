@@ -2,9 +2,9 @@
 
 #include "fakes.h"
 
-#include "core/de.h"
 #include "core/module1.h"
 #include "core/settingsstore.h"
+#include "core/store/de.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 #include "themes/frmtheme.h"
 #include "themes/themegrid.h"
 
-#include "core/controlcharset.h"
-#include "core/programcursor.h"
-#include "core/scrolltrack.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/programcursor.h"
+#include "core/ui/scrolltrack.h"
 #include "fixture.h"
-#include "pointer.h"
 #include "kontura/cmdgrafbutton.h"
+#include "pointer.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The scroll track and thumb shared by the theme grid and the picture board.
-#include "core/scrolltrack.h"
+#include "core/ui/scrolltrack.h"
 #include "pointer.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 // where n asks for a made-up vocabulary of n themes instead.
 #include "themes/frmtheme.h"
 
-#include "core/de.h"
+#include "core/store/de.h"
 #include "fixture.h"
 
 #include <QApplication>

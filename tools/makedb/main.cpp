@@ -7,8 +7,8 @@
 #include "emojipicture.h"
 #include "vocabularysource.h"
 
-#include "core/connection.h"
-#include "core/storedtext.h"
+#include "core/store/connection.h"
+#include "core/store/storedtext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "vocabularysource.h"
 
-#include "core/languages.h"
-#include "core/storedtext.h"
+#include "core/store/languages.h"
+#include "core/store/storedtext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,0 @@
-#include "programfonts.h"
-
-#include <QFont>
-
-void installProgramFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}

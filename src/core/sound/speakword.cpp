@@ -1,0 +1,156 @@
+#include "core/sound/speakword.h"
+
+#include "core/character/speakingcharacter.h"
+#include "core/module1.h"
+#include "core/services.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Each stored letter and the accented letter with its code in the Western code page.
+const std::array<std::pair<QChar, QChar>, 19> &accentTable()
+{
+    static const std::array<std::pair<QChar, QChar>, 19> table{{
+        {u'у', u'ó'}, {u'ь', u'ü'}, {u'й', u'é'}, {u'н', u'í'}, {u'б', u'á'},
+        {u'с', u'ñ'}, {u'ъ', u'ú'}, {u'д', u'ä'}, {u'ц', u'ö'}, {u'я', u'ß'},
+        {u'к', u'ê'}, {u'а', u'à'}, {u'и', u'è'}, {u'ж', u'æ'}, {u'о', u'î'},
+        {u'м', u'ì'}, {u'ы', u'û'}, {u'з', u'ç'}, {u'в', u'â'},
+    }};
+    return table;
+}
+
+// Letter groups of Uzbek Latin script, replaced in this order.
+const std::array<std::pair<QString, QString>, 10> &uzbekGroups()
+{
+    static const std::array<std::pair<QString, QString>, 10> groups{{
+        {QStringLiteral("g'"), QStringLiteral(u"г")},
+        {QStringLiteral("o'"), QStringLiteral(u"у")},
+        {QStringLiteral("q"), QStringLiteral(u"к")},
+        {QStringLiteral("yu"), QStringLiteral(u"ю")},
+        {QStringLiteral("ye"), QStringLiteral(u"е")},
+        {QStringLiteral("yo"), QStringLiteral(u"ё")},
+        {QStringLiteral("ch"), QStringLiteral(u"ч")},
+        {QStringLiteral("sh"), QStringLiteral(u"ш")},
+        {QStringLiteral("ts"), QStringLiteral(u"ц")},
+        {QStringLiteral("ya"), QStringLiteral(u"я")},
+    }};
+    return groups;
+}
+
+QString firstLetterUpper(QString word)
+{
+    if (!word.isEmpty())
+        word[0] = word.at(0).toUpper();
+    return word;
+}
+
+} // namespace
+
+std::optional<SpeechSetting> speechSettingFor(const QString &code)
+{
+    if (code == QLatin1String("EN"))
+        return SpeechSetting{1033, TextStep::None};
+    if (code == QLatin1String("SP"))
+        return SpeechSetting{3082, TextStep::RestoreAccents};
+    if (code == QLatin1String("FR"))
+        return SpeechSetting{1036, TextStep::RestoreAccents};
+    if (code == QLatin1String("DE"))
+        return SpeechSetting{1031, TextStep::RestoreAccents};
+    if (code == QLatin1String("RU"))
+        return SpeechSetting{1049, TextStep::RestoreCyrillic};
+    if (code == QLatin1String("UZ"))
+        return SpeechSetting{1049, TextStep::TransliterateUzbek};
+    return std::nullopt;
+}
+
+QString prepareWord(TextStep step, const QString &word)
+{
+    switch (step) {
+    case TextStep::RestoreAccents:
+        return RestoreAccents(word);
+    case TextStep::RestoreCyrillic:
+        return RestoreCyrillic(word);
+    case TextStep::TransliterateUzbek:
+        return TransliterateUzbek(word);
+    case TextStep::None:
+        break;
+    }
+    return word;
+}
+
+QString RestoreAccents(const QString &text)
+{
+    QString result = text.toLower();
+    for (QChar &c : result) {
+        for (const auto &[stored, accented] : accentTable()) {
+            if (c == stored) {
+                c = accented;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+QString RestoreCyrillic(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    // А to я (Windows-1251 codes 192 to 255) are one unbroken run in Unicode
+    // too, which leaves Ё and ё outside it.
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || (c >= QChar(u'А') && c <= QChar(u'я')))
+            result += c;
+    }
+    return result;
+}
+
+QString TransliterateUzbek(const QString &word)
+{
+    static const QString latin = QStringLiteral("qwertyuiopasdfghjklzxvbnm`'");
+    static const QString cyrillic = QStringLiteral(u"квертйуиопасдфгхжклзхвбнмъъ");
+
+    QString result = word.toLower();
+    for (const auto &[group, letter] : uzbekGroups())
+        result.replace(group, letter);
+    if (result.startsWith(QLatin1Char('e')))
+        result[0] = QChar(u'э');
+    result.replace(QLatin1Char('e'), QChar(u'е'));
+    for (QChar &c : result) {
+        const qsizetype position = latin.indexOf(c);
+        if (position >= 0)
+            c = cyrillic.at(position);
+    }
+    return result;
+}
+
+void SpeakWord(Services &services, const QString &word)
+{
+    const Module1 &state = services.state;
+    SpeakingCharacter *character = state.Character;
+
+    // In the Dictionary the word is in its target language, which need not be
+    // the learning language; with no target chosen the language stays unknown.
+    const QString language = state.DictionaryOpen ? state.DictionaryTarget : state.SecondaryLanguage;
+
+    if (character)
+        character->setBalloonFont(QStringLiteral("Times New Roman"), CharsetFor(state, false));
+
+    QString spoken = word;
+    if (const std::optional<SpeechSetting> setting = speechSettingFor(language)) {
+        if (character)
+            character->setLanguageId(setting->languageId);
+        spoken = prepareWord(setting->step, word);
+    }
+
+    if (character) {
+        character->play(QStringLiteral("Idle1_1"));
+        character->stop();
+    }
+
+    spoken = firstLetterUpper(spoken);
+    if (character && !spoken.isEmpty())
+        character->speak(SpeakingRateTag + spoken);
+}

@@ -1,0 +1,93 @@
+#include "core/store/de.h"
+
+#include "core/store/languages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+De::De()
+    : rswrd(Connection1, QStringLiteral("select * from wrd")),
+      rstema(Connection1, queries::AllThemes),
+      rsdict(Connection1, QStringLiteral("SELECT en AS pl,wid FROM wrd")),
+      rsPICT(Connection1, QStringLiteral("select * from wrd where tema=-1"))
+{
+}
+
+int De::requery(Recordset &set, const QString &source, const QVariantList &parameters)
+{
+    set.Source = source;
+    set.Parameters = parameters;
+    set.Open();
+    return set.RecordCount();
+}
+
+QString connectionStringFor(const QString &databasePath)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=")
+           + databasePath;
+}
+
+namespace queries {
+
+QString ThemeById(int theme)
+{
+    return QStringLiteral("select * from tema where tema=") + QString::number(theme);
+}
+
+QString WordsOfTheme(int theme)
+{
+    return QStringLiteral("select * from wrd where tema=") + QString::number(theme);
+}
+
+Search DictionarySearch(const QString &code, const QString &typed)
+{
+    if (!languages::isCode(code))
+        return {};
+    QString pattern = typed;
+    pattern.replace(QLatin1Char('?'), QLatin1Char('%'));
+    pattern.remove(QLatin1Char('"'));
+    pattern += QLatin1Char('%');
+    return {QStringLiteral("SELECT ") + code + QStringLiteral(" AS pl,wid FROM wrd WHERE ") + code
+                + QStringLiteral(" like ? order by ") + code,
+            pattern};
+}
+
+QString Translation(const QString &code, int wordId)
+{
+    if (!languages::isCode(code))
+        return {};
+    return QStringLiteral("select ") + code + QStringLiteral(" as sl,rasm from wrd where wid=")
+           + QString::number(wordId);
+}
+
+} // namespace queries
+
+QString scratchPicturePath()
+{
+    const QString windir = qEnvironmentVariable("windir");
+    if (!windir.isEmpty())
+        return windir + QStringLiteral("/temp/tmp.jpg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/Dasvil Software/Tolvamo/tmp.jpg");
+}
+
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field)
+{
+    const QString path = scratchPicturePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile scratch(path);
+        // Truncate, so a shorter picture never keeps the tail of a longer one.
+        if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        const QByteArray bytes = set.blob(field);
+        if (scratch.write(bytes) != bytes.size())
+            return {};
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return QPixmap::fromImage(reader.read());
+}

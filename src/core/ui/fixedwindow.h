@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/ui/windowdescription.h"
+
+#include "kontura/cmdgrafbutton.h"
+
+#include <QDialog>
+
+// A modal window of the program: borderless, fixed size, centred on the
+// screen, without a task-bar entry, with the background picture, pointer and
+// controls of its description. Windows derive from it and wire the controls.
+class FixedWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FixedWindow(const QString &description, QWidget *parent);
+
+    const WindowDescription &description() const { return m_description; }
+    kontura::cmdGrafButton *button(const QString &name) const { return m_description.button(name); }
+    QLabel *label(const QString &name) const { return m_description.label(name); }
+
+protected:
+    // Only the program closes the window (its answer is read after it
+    // closes): Escape and the window system's close requests are refused.
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // Runs handler on the MouseUp of the named button; nothing when the
+    // description has no such button.
+    template <typename Window> void onMouseUp(const QString &name, void (Window::*handler)())
+    {
+        if (kontura::cmdGrafButton *b = button(name))
+            connect(b, &kontura::cmdGrafButton::MouseUp, static_cast<Window *>(this), handler);
+    }
+
+private:
+    WindowDescription m_description;
+};

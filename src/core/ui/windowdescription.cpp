@@ -1,0 +1,199 @@
+#include "core/ui/windowdescription.h"
+
+#include "core/programfolder.h"
+#include "core/ui/controlcharset.h"
+#include "core/ui/jsonpropertybag.h"
+#include "core/ui/programcursor.h"
+
+#include "kontura/cmdgrafbutton.h"
+#include "kontura/controlfactory.h"
+#include "kontura/systemcolors.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+QRect geometryOf(const QJsonObject &control)
+{
+    const QJsonArray g = control.value(QStringLiteral("geometry")).toArray();
+    if (g.size() != 4)
+        return {};
+    return QRect(g.at(0).toInt(), g.at(1).toInt(), g.at(2).toInt(), g.at(3).toInt());
+}
+
+QPixmap pictureOf(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    if (!text.startsWith(QLatin1Char('@')))
+        return {};
+    const QPixmap picture = programPicture(text.mid(1));
+    if (picture.isNull())
+        qWarning("window description: no picture %s", qPrintable(text));
+    return picture;
+}
+
+Qt::Alignment alignmentOf(const QJsonObject &properties)
+{
+    const QString h = properties.value(QStringLiteral("Alignment")).toString(QStringLiteral("left"));
+    const QString v = properties.value(QStringLiteral("VAlignment")).toString(QStringLiteral("top"));
+    Qt::Alignment alignment = h == QLatin1String("center")  ? Qt::AlignHCenter
+                              : h == QLatin1String("right") ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+    alignment |= v == QLatin1String("center")   ? Qt::AlignVCenter
+                 : v == QLatin1String("bottom") ? Qt::AlignBottom
+                                                : Qt::AlignTop;
+    return alignment;
+}
+
+void setUpLabel(QLabel *label, const QJsonObject &properties, const QFont &hostFont)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(properties.value(QStringLiteral("Caption")).toString());
+    const QJsonObject font = properties.value(QStringLiteral("Font")).toObject();
+    label->setFont(JsonPropertyBag::fontFromJson(font, hostFont));
+    bool ok = false;
+    const kontura::Color colour =
+        JsonPropertyBag::colorFromJson(properties.value(QStringLiteral("ForeColor")), &ok);
+    if (ok) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, kontura::resolveColor(colour, palette));
+        label->setPalette(palette);
+    }
+    label->setAlignment(alignmentOf(properties));
+    label->setWordWrap(properties.value(QStringLiteral("WordWrap")).toBool(false));
+    label->setMargin(properties.value(QStringLiteral("Margin")).toInt(0));
+}
+
+void setUpImage(QLabel *image, const QJsonObject &properties)
+{
+    image->setPixmap(pictureOf(properties.value(QStringLiteral("Picture"))));
+    image->setScaledContents(properties.value(QStringLiteral("Stretch")).toBool(false));
+}
+
+} // namespace
+
+WindowDescription WindowDescription::load(const QString &resource, QWidget *window)
+{
+    WindowDescription description;
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        description.m_error = QStringLiteral("cannot read ") + resource;
+        qWarning("window description: %s", qPrintable(description.m_error));
+        return description;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        description.m_error = resource + QStringLiteral(": ") +
+                              (parseError.error == QJsonParseError::NoError ? QStringLiteral("not an object")
+                                                                            : parseError.errorString());
+        qWarning("window description: %s", qPrintable(description.m_error));
+        return description;
+    }
+    const QJsonObject root = document.object();
+    if (root.contains(QStringLiteral("window")))
+        description.setUpWindow(root.value(QStringLiteral("window")).toObject(), window);
+    const QJsonArray controls = root.value(QStringLiteral("controls")).toArray();
+    for (const QJsonValue &value : controls) {
+        const QJsonObject control = value.toObject();
+        const QString name = control.value(QStringLiteral("name")).toString();
+        QWidget *widget = description.create(control, window);
+        if (!widget)
+            continue;
+        widget->setObjectName(name);
+        if (!control.value(QStringLiteral("properties"))
+                 .toObject()
+                 .value(QStringLiteral("Visible"))
+                 .toBool(true))
+            widget->hide();
+        description.m_controls.insert(name, widget);
+        description.m_order.append(name);
+    }
+    return description;
+}
+
+void WindowDescription::setUpWindow(const QJsonObject &window, QWidget *host)
+{
+    const Qt::WindowFlags type = host->isWindow() ? host->windowType() : Qt::Window;
+    host->setWindowFlags(type | Qt::FramelessWindowHint);
+    if (window.contains(QStringLiteral("title")))
+        host->setWindowTitle(window.value(QStringLiteral("title")).toString());
+    const QJsonArray size = window.value(QStringLiteral("size")).toArray();
+    if (size.size() == 2)
+        host->setFixedSize(size.at(0).toInt(), size.at(1).toInt());
+    host->setCursor(programCursor(window.value(QStringLiteral("cursor")).toString()));
+
+    // The background is a picture at the bottom of the window that lets the
+    // mouse through, so the window itself still sees the pointer over it.
+    const QPixmap background = pictureOf(window.value(QStringLiteral("background")));
+    if (!background.isNull()) {
+        auto *picture = new QLabel(host);
+        picture->setObjectName(QStringLiteral("background"));
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setPixmap(background);
+        picture->setScaledContents(true);
+        picture->setGeometry(0, 0, host->width(), host->height());
+        picture->lower();
+    }
+    centreOnScreen(host);
+}
+
+QWidget *WindowDescription::create(const QJsonObject &control, QWidget *host)
+{
+    const QString className = control.value(QStringLiteral("class")).toString();
+    const QJsonObject properties = control.value(QStringLiteral("properties")).toObject();
+    const QRect geometry = geometryOf(control);
+    const int charset = JsonPropertyBag::charsetFromJson(properties.value(QStringLiteral("Font")).toObject());
+
+    QWidget *widget = nullptr;
+    if (className == QLatin1String("Label") || className == QLatin1String("Image")) {
+        auto *label = new QLabel(host);
+        if (className == QLatin1String("Label"))
+            setUpLabel(label, properties, host->font());
+        else
+            setUpImage(label, properties);
+        widget = label;
+        widget->setGeometry(geometry);
+    } else if ((widget = kontura::createControl(className, host))) {
+        widget->setGeometry(geometry);
+        if (auto *button = qobject_cast<kontura::cmdGrafButton *>(widget)) {
+            JsonPropertyBag bag(properties);
+            button->load(bag);
+        }
+    } else {
+        qWarning("window description: unknown class %s", qPrintable(className));
+        return nullptr;
+    }
+    setCharset(widget, charset);
+    return widget;
+}
+
+QWidget *WindowDescription::control(const QString &name) const
+{
+    return m_controls.value(name).data();
+}
+
+kontura::cmdGrafButton *WindowDescription::button(const QString &name) const
+{
+    return qobject_cast<kontura::cmdGrafButton *>(control(name));
+}
+
+QLabel *WindowDescription::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(control(name));
+}
+
+void WindowDescription::centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(screen->geometry().center());
+    window->move(frame.topLeft());
+}
