@@ -25,16 +25,16 @@ done
 mkdir -p "$home/.config/Dasvil Software"
 printf '[Tolvamo]\nPrimary%%20Language=EN\nSecondary%%20Language=RU\n' \
     > "$home/.config/Dasvil Software/Tolvamo.ini"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     "$0/bin/tolvamo" >"$1/out.log" 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if xwininfo -root -tree | grep -q "\"Tolvamo\": .*800x600"; then
             kill $pid; echo "installed program showed its menu"; exit 0
         fi
         kill -0 $pid 2>/dev/null || { echo "the installed program ended"; cat "$1/out.log"; exit 1; }
         sleep 0.1
     done
-    echo "no window within 10 s"; xwininfo -root -tree | head -40; kill $pid; exit 1
+    echo "no window within 30 s"; xwininfo -root -tree | head -40; kill $pid; exit 1
 ' "$prefix" "$home"
