@@ -5,6 +5,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
 #include "core/programfolder.h"
@@ -134,6 +135,8 @@ void frmPractice::Form_Load()
     }
     Recordset &rswrd = m_services.de.rswrd;
     m_wordCount = De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));
+    if (ReportFailedQuery(m_services, rswrd))
+        return;
     if (m_wordCount < 1) {
         m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
                                    QStringLiteral("There are no words in this theme"), QMessageBox::Ok);

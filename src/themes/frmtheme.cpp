@@ -2,6 +2,7 @@
 
 #include "themes/themegrid.h"
 
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/programfolder.h"
 #include "core/services.h"
@@ -90,8 +91,9 @@ void frmTheme::Form_Load()
     move(0, 0);
 
     if (De::requery(m_services.de.rstema, queries::AllThemes) < 1) {
-        m_services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
-                                   QStringLiteral("There are no themes found"), QMessageBox::Ok);
+        if (!ReportFailedQuery(m_services, m_services.de.rstema))
+            m_services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
+                                       QStringLiteral("There are no themes found"), QMessageBox::Ok);
         // Run anyway (the menu may), the window closes without showing.
         setAttribute(Qt::WA_DontShowOnScreen);
         QTimer::singleShot(0, this, &QDialog::reject);

@@ -44,6 +44,7 @@ private slots:
     void names_data();
     void names();
     void noThemes();
+    void readErrorIsNoEmptyList();
     void help_data();
     void help();
     void dragScrollsGridAndColoursTrack();
@@ -198,6 +199,17 @@ void TestFrmTheme::names()
         QCOMPARE(window.label(control)->text(), title);
         QCOMPARE(controlCharset(window.label(control)), charset);
     }
+}
+
+void TestFrmTheme::readErrorIsNoEmptyList()
+{
+    TestServices t;
+    QVERIFY(t.useNumberedDatabase(3, 2));
+    QVERIFY(t.de.Connection1.check());
+    QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table tema")));
+    QVERIFY(!makeThemeWindow(t.services, nullptr));
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("The vocabulary database cannot be read: no such table: tema"));
 }
 
 void TestFrmTheme::noThemes()
