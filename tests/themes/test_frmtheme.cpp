@@ -211,7 +211,7 @@ void TestFrmTheme::names_data()
     QTest::addColumn<QString>("title");
     QTest::addRow("Russian: Cyrillic names and title") << "RU" << "тема4" << 204 << "Выберите изучаемую тему.";
     QTest::addRow("French: accented letters shown") << "FR" << "théme4" << 0
-                                                    << "Choisissez le theme que vous souhaitez etudier";
+                                                    << "Choisissez le thème que vous souhaitez étudier";
     QTest::addRow("no language: the template text") << "  " << "1234567890123" << 0
                                                     << "Please, Choose the Theme you want to learn.";
 }
