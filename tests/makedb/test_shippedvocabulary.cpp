@@ -47,7 +47,8 @@ void TestShippedVocabulary::wordsAsWritten()
     const bool accented = speechSettingFor(code)->step == TextStep::RestoreAccents;
 
     TestServices t;
-    t.de.Connection1.ConnectionString = connectionStringFor(QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat"));
+    t.de.Connection1.ConnectionString =
+        connectionStringFor(QStringLiteral(TOLVAMO_PROGRAM_DIR "/tolvamo.dat"));
     t.loadCharacter();
     t.state.SecondaryLanguage = code;
     FakeCharacter &character = t.character();
@@ -69,20 +70,23 @@ void TestShippedVocabulary::wordsAsWritten()
             character.calls.clear();
             SpeakWord(t.services, stored);
             if (character.balloonTexts.value(0) != written)
-                wrong << u"%1: shown \"%2\" for \"%3\""_s.arg(word.origin, character.balloonTexts.value(0), written);
+                wrong << u"%1: shown \"%2\" for \"%3\""_s.arg(word.origin, character.balloonTexts.value(0),
+                                                              written);
             if (!accented)
                 continue;
             if (RestoreAccents(stored) != written.toLower())
-                wrong << u"%1: restored \"%2\" for \"%3\""_s.arg(word.origin, RestoreAccents(stored), written);
+                wrong << u"%1: restored \"%2\" for \"%3\""_s.arg(word.origin, RestoreAccents(stored),
+                                                                 written);
             const QString lower = written.toLower();
             const QString spoken = u"speak "_s + SpeakingRateTag + lower.left(1).toUpper() + lower.mid(1);
             if (character.callsStartingWith(u"speak "_s) != QStringList{spoken})
-                wrong << u"%1: said %2 for \"%3\""_s.arg(word.origin, character.callsStartingWith(u"speak "_s).join(u'|'),
-                                                        written);
+                wrong << u"%1: said %2 for \"%3\""_s.arg(
+                    word.origin, character.callsStartingWith(u"speak "_s).join(u'|'), written);
         }
     }
     QVERIFY(words > 0);
-    QVERIFY2(wrong.isEmpty(), qPrintable(u"%1 of %2 words:\n"_s.arg(wrong.size()).arg(words) + wrong.join(u'\n')));
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(u"%1 of %2 words:\n"_s.arg(wrong.size()).arg(words) + wrong.join(u'\n')));
 }
 
 QTEST_MAIN(TestShippedVocabulary)
