@@ -1,5 +1,6 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
+#include "core/ui/messagewindow.h"
 #include "core/ui/programfonts.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
@@ -8,7 +9,6 @@
 #include "themes/frmtheme.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace {
 
@@ -28,14 +28,12 @@ SectionWindows sectionsOf(Services &services)
     return sections;
 }
 
-// Until the Dictionary exists, the command line "d" finds a plain notice.
+// Until the Dictionary exists, the command line "d" finds a notice that closes the program.
 QWidget *dictionaryStandIn()
 {
-    auto *window = new QLabel(QStringLiteral("The Dictionary is not available yet."));
+    auto *window = new MessageWindow(QMessageBox::Information, QStringLiteral("Tolvamo"),
+                                     QStringLiteral("The Dictionary is not available yet."));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAlignment(Qt::AlignCenter);
-    window->setFixedSize(400, 120);
-    window->setWindowTitle(QStringLiteral("Tolvamo"));
     window->show();
     return window;
 }
