@@ -41,7 +41,7 @@ constexpr int CharacterTravel = 1000;
 // The counter captions of some languages ("Неправильно:") are wider than
 // their labels and shrink down to this size.
 constexpr double SmallestCaptionSize = 8.0;
-// The popup's question is one line across the popup, however long the word.
+// The popup's question and its choices are one line each, however long the word.
 constexpr double SmallestQuestionSize = 6.0;
 constexpr int BlinkInterval = 51;
 constexpr int BlinkTicks = 6;
@@ -439,6 +439,7 @@ void frmPractice::testCard_MouseDown(int card, Qt::MouseButton button, const QPo
         m_variantWords[k - 1] = offered ? m_cards.at(choice - 1).secondaryWord : QString();
         if (variant) {
             variant->setText(offered ? m_cards.at(choice - 1).lblSL->text() : QString());
+            fitTextToLabel(variant, SmallestQuestionSize);
             variant->setVisible(offered);
         }
     }
