@@ -1,12 +1,8 @@
 #include "core/character/charactervoice.h"
 
 #include "core/character/charactermodel.h"
+#include "core/sound/clipplayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QThread>
 
@@ -55,7 +51,7 @@ int SpeechAudio::milliseconds() const
 }
 
 CharacterVoice::CharacterVoice(QObject *parent)
-    : QObject(parent), m_thread(new QThread(this)), m_worker(new QObject), m_buffer(new QBuffer(this))
+    : QObject(parent), m_thread(new QThread(this)), m_worker(new QObject), m_player(new ClipPlayer(this))
 {
     // The worker lives on the synthesis thread, so it cannot have a parent
     // here; the thread deletes it when it finishes.
@@ -69,8 +65,6 @@ CharacterVoice::~CharacterVoice()
     m_generation++;
     m_thread->quit();
     m_thread->wait();
-    if (m_sink)
-        m_sink->stop();
 }
 
 QString CharacterVoice::voiceName(int languageId)
@@ -142,26 +136,15 @@ bool CharacterVoice::play(int id)
         return false;
     const SpeechAudio audio = *found;
     m_audio.remove(id);
-    if (m_sink)
-        m_sink->stop();
-    m_buffer->close();
-    if (audio.samples.isEmpty())
-        return true;
-
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(audio.sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format))
-        return true;
-    if (!m_sink || m_sink->format() != format) {
-        delete m_sink;
-        m_sink = new QAudioSink(device, format, this);
+    AudioClip clip;
+    if (!audio.samples.isEmpty()) {
+        clip.format.setSampleRate(audio.sampleRate);
+        clip.format.setChannelCount(1);
+        clip.format.setSampleFormat(QAudioFormat::Int16);
+        clip.samples = audio.samples;
     }
-    m_buffer->setData(audio.samples);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink->start(m_buffer);
+    // Empty audio still ends the speech before.
+    m_player->play(clip);
     return true;
 }
 
@@ -169,7 +152,5 @@ void CharacterVoice::stop()
 {
     m_generation++;
     m_audio.clear();
-    if (m_sink)
-        m_sink->stop();
-    m_buffer->close();
+    m_player->stop();
 }

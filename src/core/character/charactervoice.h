@@ -7,8 +7,7 @@
 
 #include <atomic>
 
-class QAudioSink;
-class QBuffer;
+class ClipPlayer;
 class QThread;
 
 // Speech audio: 16-bit signed mono samples.
@@ -56,6 +55,5 @@ private:
     QObject *m_worker;
     std::atomic<int> m_generation{0};
     QHash<int, SpeechAudio> m_audio;
-    QAudioSink *m_sink = nullptr;
-    QBuffer *m_buffer;
+    ClipPlayer *m_player;
 };
