@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,10 @@ void RecordedSound::everySpeechAndCueIsHeard()
     SpeakingCharacter *character = agent.load(u"Merlin"_s, u"Merlin.acs"_s);
     QVERIFY(character);
     test.state.Character = character;
+    // The program's window is on screen, as the menu would be (the voice starts after it is painted).
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
 
     QElapsedTimer clock;
     clock.start();

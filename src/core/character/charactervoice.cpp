@@ -3,14 +3,22 @@
 #include "core/character/charactermodel.h"
 #include "core/sound/clipplayer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
 
 namespace {
+
+// Without a window that paints (a program without one, a test), speech waits
+// no longer than this for the speech engine to start.
+constexpr int LongestHoldMs = 500;
 
 QMutex &engineLock()
 {
@@ -57,14 +65,44 @@ CharacterVoice::CharacterVoice(QObject *parent)
     // here; the thread deletes it when it finishes.
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread->start(QThread::LowPriority);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 CharacterVoice::~CharacterVoice()
 {
     m_generation++;
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        // Never started: the worker and the speech posted to it go here.
+        delete m_worker;
+        return;
+    }
     m_thread->quit();
     m_thread->wait();
+}
+
+bool CharacterVoice::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first paint of a window the user works in (not the character's own
+    // windows, which never take the focus): once it is on screen, the engine starts.
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued: after the paint and its flush to the screen.
+            QMetaObject::invokeMethod(this, &CharacterVoice::begin, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CharacterVoice::begin()
+{
+    if (m_thread->isRunning() || m_thread->isFinished())
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_thread->start(QThread::LowPriority);
 }
 
 QString CharacterVoice::voiceName(int languageId)
@@ -119,6 +157,11 @@ void CharacterVoice::prepare(int id, const QString &text, int languageId, int ra
                 this, [this, generation, id, audio] { receive(generation, id, audio); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    // Until the engine runs, the request waits in the worker's queue.
+    if (!m_thread->isRunning() && !m_holding) {
+        m_holding = true;
+        QTimer::singleShot(LongestHoldMs, this, &CharacterVoice::begin);
+    }
 }
 
 void CharacterVoice::receive(int generation, int id, const SpeechAudio &audio)
