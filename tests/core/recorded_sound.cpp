@@ -1,10 +1,12 @@
 // Sound and speech as a listener hears them: the program's real cue output
 // and the built-in character's voice play into a PulseAudio null sink, its
-// monitor is recorded, and every request must be found in the recording.
+// monitor is recorded, and every request must be found in the recording
+// (the longer cues heard to their end; "Silent" as the end of the train).
 // Runs under tests/support/with-pulseaudio.sh, which starts the server.
 
 #include "core/character/characterloader.h"
 #include "core/character/speakingcharacter.h"
+#include "core/sound/audioclip.h"
 #include "core/sound/playcue.h"
 #include "core/sound/qtsoundoutput.h"
 #include "core/sound/speakword.h"
@@ -97,6 +99,7 @@ struct Request
     QString what;
     double atMs = 0;
     bool ending = false; // "Silent": what is heard is the end of the train
+    double wholeMs = 0;  // how long the sound lasts, when it must be heard to its end
 };
 
 // The delay from a request to the first hop that rises from silence, or, for
@@ -119,6 +122,22 @@ double findDelay(const QVector<double> &levels, double startMs, const Request &r
             return delayOf(hop);
     }
     return -1;
+}
+
+// How long sound is heard between two times: from its first audible hop to its last.
+double heardLength(const QVector<double> &levels, double startMs, double fromMs, double untilMs)
+{
+    const auto hopAt = [&](double ms) { return qsizetype(std::floor((ms - startMs) / HopMs)); };
+    const qsizetype end = std::min<qsizetype>(levels.size(), hopAt(untilMs));
+    qsizetype first = -1, last = -1;
+    for (qsizetype hop = std::max<qsizetype>(0, hopAt(fromMs)); hop < end; ++hop) {
+        if (levels[hop] >= Audible) {
+            if (first < 0)
+                first = hop;
+            last = hop;
+        }
+    }
+    return first < 0 ? 0 : double(last - first + 1) * HopMs;
 }
 
 } // namespace
@@ -153,10 +172,21 @@ void RecordedSound::everySpeechAndCueIsHeard()
     QVERIFY2(recording.start(), "parec could not record the null sink's monitor");
     // parec may take a moment to connect; a little silence comes first.
     QTRY_VERIFY_WITH_TIMEOUT(recording.capturedMs() > 500, 10000);
+    // The character greets first, as at the program's start: the speech
+    // engine and the sound server connection are made for the greeting.
+    character->setLanguageId(1033);
+    character->speak(u"Hello"_s);
+    QTest::qWait(1500);
 
     QVector<Request> requests;
+    // Right and Wrong are long enough to tell a sound cut short.
+    QHash<QString, double> wholeMs;
+    for (const QString &cue : {u"Right"_s, u"Wrong"_s}) {
+        const AudioClip clip = readWave(sounds::path(cue + u".wav"_s));
+        wholeMs[cue] = clip.format.durationForBytes(qint32(clip.samples.size())) / 1000.0;
+    }
     const auto request = [&](const QString &what, int waitMs, const std::function<void()> &action) {
-        requests.append({what, clock.nsecsElapsed() / 1e6, what == u"Silent"_s});
+        requests.append({what, clock.nsecsElapsed() / 1e6, what == u"Silent"_s, wholeMs.value(what)});
         action();
         QTest::qWait(waitMs);
     };
@@ -196,10 +226,13 @@ void RecordedSound::everySpeechAndCueIsHeard()
         const Request &r = requests[i];
         const double until = i + 1 < requests.size() ? requests[i + 1].atMs : endMs;
         const double delay = findDelay(levels, recording.startMs(), r, until);
+        const double heard = heardLength(levels, recording.startMs(), r.atMs, until);
         qInfo().noquote() << u"%1 %2 ms"_s.arg(r.what, -24).arg(delay < 0 ? u"not heard"_s
                                                                           : QString::number(delay, 'f', 0));
         if (delay < 0)
             missing << r.what;
+        else if (heard < r.wholeMs - 100) // the energy threshold trims a little of the fading end
+            missing << u"%1 (cut short: %2 of %3 ms)"_s.arg(r.what).arg(heard).arg(r.wholeMs);
         latest = std::max(latest, delay);
     }
     qInfo().noquote() << u"latest start %1 ms after its request"_s.arg(latest, 0, 'f', 0);

@@ -24,13 +24,14 @@ public:
           m_tail(clip.format.bytesForDuration(qint64(TailMilliseconds) * 1000)),
           m_silence(clip.format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0')
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override
     {
-        return m_repeat ? qint64(m_samples.size()) : qint64(m_samples.size()) - m_position + m_tail;
+        const qint64 left = m_repeat ? qint64(m_samples.size()) : qint64(m_samples.size()) - m_position + m_tail;
+        return QIODevice::bytesAvailable() + left;
     }
 
 protected:
@@ -87,9 +88,13 @@ void ClipPlayer::play(const AudioClip &clip, bool repeat)
     // be trusted with the next clip's start (it lost sounds and came late).
     auto *sink = new QAudioSink(device, clip.format, this);
     auto *source = new ClipSource(clip, repeat, sink);
-    connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
-        // Idle: the source is spent, and what the stream still holds is the silence after the clip.
-        if (sink == m_sink && state != QAudio::ActiveState)
+    connect(sink, &QAudioSink::stateChanged, this, [this, sink, source](QAudio::State state) {
+        if (sink != m_sink)
+            return;
+        // Idle with the source spent: what the stream still holds is the
+        // silence after the clip. Idle before that is a moment without data
+        // (the program was busy), and the clip goes on.
+        if ((state == QAudio::IdleState && source->atEnd()) || state == QAudio::StoppedState)
             stop();
     });
     m_sink = sink;
