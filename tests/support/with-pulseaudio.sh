@@ -33,8 +33,10 @@ printf 'autospawn = no\n' >"$runtime/client.conf"
 export PULSE_CLIENTCONFIG="$runtime/client.conf"
 
 # -n: none of the system's default modules (no real cards, no dbus); as root
-# the server only warns that it is meant for users.
-HOME="$runtime" pulseaudio -n --daemonize=yes --use-pid-file=yes --exit-idle-time=-1 \
+# the server only warns that it is meant for users. Should this script be
+# killed before it can stop the server, the server ends by itself once it
+# has had no client for 20 s.
+HOME="$runtime" pulseaudio -n --daemonize=yes --use-pid-file=yes --exit-idle-time=20 \
     --system=false --log-target="file:$runtime/log" \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$runtime/native" \
     -L "module-null-sink sink_name=rec"
@@ -50,4 +52,6 @@ if ! pactl info >/dev/null 2>&1; then
 fi
 pactl set-default-sink rec
 
-"$@"
+# Bounded, so that the server is stopped here before a test runner's own
+# time limit would kill this script.
+timeout --kill-after=5 "${TOLVAMO_PULSE_TIME_LIMIT:-100}" "$@"
