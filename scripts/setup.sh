@@ -13,6 +13,7 @@ packages=(
     libsqlite3-dev libespeak-ng-dev espeak-ng-data
     libbenchmark-dev
     fonts-noto-color-emoji fonts-liberation fontconfig
+    xvfb x11-utils xdotool imagemagick openbox fluxbox
 )
 
 missing=()
