@@ -19,63 +19,10 @@ fail() {
     exit 1
 }
 
-needed=(Xvfb xdotool xwininfo import convert)
-[[ $manager != none ]] && needed+=("$manager")
-for tool in "${needed[@]}"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-[[ -x $program ]] || fail "no program at $program"
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# A display number nobody uses: its lock file is absent and the server starts.
-display=
-for number in $(seq 500 599); do
-    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    server=$!
-    for _ in $(seq 50); do
-        [[ -e /tmp/.X11-unix/X$number ]] && break
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$server" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then
-        pids+=("$server")
-        display=:$number
-        break
-    fi
-    wait "$server" 2>/dev/null || true
-done
-[[ -n $display ]] || fail "no free X display between :500 and :599"
-export DISPLAY=$display
-
-if [[ $manager != none ]]; then
-    # Each window manager reads its settings from a home of its own here.
-    HOME=$scratch "$manager" >"$scratch/$manager.log" 2>&1 &
-    pids+=($!)
-    sleep 1.5
-fi
-
-# A fresh user with English to learn from Russian: the menu comes up at once.
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$XDG_CONFIG_HOME/Dasvil Software" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '[Tolvamo]\nPrimary Language=EN\nSecondary Language=RU\n' >"$XDG_CONFIG_HOME/Dasvil Software/Tolvamo.ini"
-QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
-pids+=($!)
-program_pid=$!
+unset DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/virtualdesktop.sh"
+desktop_start "$manager"
+desktop_run_program "$program"
 
 # The character's window: named "Merlin", as large as the figure, mapped.
 character_window() {
