@@ -46,11 +46,6 @@ double phase(double t, double a, double b)
     return std::max(0.001, (t - a) / (b - a));
 }
 
-bool blinking(double t, double period)
-{
-    return std::fmod(t, period) > period - 0.14;
-}
-
 CharacterPose greet(double t)
 {
     // A deep bow with the hat held, then a raised hand.
@@ -311,13 +306,16 @@ CharacterPose pose(const QString &name, int ms)
 
 CharacterPose rest(int ms)
 {
-    const double t = ms / 1000.0;
+    // Every wave fits the loop a whole number of times, so the loop has no seam.
+    const int step = (ms % RestLoop + RestLoop) % RestLoop / RestStep * RestStep;
+    const double t = step / 1000.0;
     CharacterPose p;
     p.squash = 1 + 0.015 * wave(t, 0.4);
     p.bodyY = -0.6 * wave(t, 0.4);
     p.headY = -0.8 * wave(t, 0.4);
-    p.hatTilt = 2 * wave(t, 0.23);
-    if (blinking(t, 3.7))
+    p.hatTilt = 2 * wave(t, 0.2);
+    // One step with the eyes closed in every half of the loop.
+    if ((step + RestStep) % (RestLoop / 2) == 0)
         p.eyes = Eyes::Closed;
     return p;
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "core/character/characteranimations.h"
 #include "core/character/characterballoon.h"
 #include "core/character/charactervoice.h"
 #include "core/character/characterwindow.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int FrameInterval = 40;
 
 QFont balloonFont(const QString &name)
 {
@@ -38,10 +38,10 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     m_model.speechEnded = [this](int id) { speechEnded(id); };
     connect(m_voice, &CharacterVoice::ready, this, &BuiltinCharacter::voiceReady);
 
-    m_timer->setInterval(FrameInterval);
+    m_timer->setInterval(characteranimations::FrameStep);
     connect(m_timer, &QTimer::timeout, this, [this] {
         const qint64 elapsed = m_clock.restart();
-        tick(int(std::clamp<qint64>(elapsed, 1, 200)));
+        tick(int(std::clamp<qint64>(elapsed, 1, 2 * characteranimations::RestStep)));
     });
     m_move->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_move, &QPropertyAnimation::valueChanged, this, [this] { m_balloon->follow(placement()); });
@@ -291,6 +291,10 @@ void BuiltinCharacter::refresh()
 {
     if (m_model.onScreen()) {
         m_window->setPose(m_model.pose());
+        // At rest the character changes its pose only now and then.
+        const int interval = m_model.resting() ? characteranimations::RestStep : characteranimations::FrameStep;
+        if (m_timer->interval() != interval)
+            m_timer->setInterval(interval);
         if (!m_window->isVisible()) {
             m_window->show();
             m_window->raise();

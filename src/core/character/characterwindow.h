@@ -2,7 +2,9 @@
 
 #include "core/character/characterpose.h"
 
+#include <QCache>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // The small window the built-in character stands in: frameless, above other
@@ -23,5 +25,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A pose drawn on the window's rim colour, and the outline it cuts.
+    struct Frame
+    {
+        QImage picture;
+        QRegion shape;
+    };
+    static Frame draw(const CharacterPose &pose);
+
+    // The poses drawn so far: the rest loop and the recent animations.
+    QCache<CharacterPose, Frame> m_frames;
+    CharacterPose m_pose;
     QImage m_picture;
+    QRegion m_shape;
 };
