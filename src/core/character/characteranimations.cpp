@@ -146,15 +146,19 @@ CharacterPose process(double t)
 
 CharacterPose decline(double t)
 {
-    // The head shakes no, a hand held up flat.
+    // A plain "no": the head shakes from side to side, eyes turning with it,
+    // while the raised free hand waves the other way; a frown throughout.
     CharacterPose p;
-    const double no = hold(t, 0.0, 0.15, 1.1, 1.4);
-    p.headX = 5 * wave(t, 2.6) * no;
-    p.headTilt = 4 * wave(t, 2.6) * no;
-    p.lookX = -0.8 * wave(t, 2.6) * no;
-    p.leftArm = 10 + 75 * no;
-    p.brows = -0.4 * no;
-    p.mouth = Mouth::Flat;
+    const double no = hold(t, 0.0, 0.2, 1.1, 1.4);
+    const double shake = wave(t - 0.15, 2.5) * no;
+    p.headX = 7 * shake;
+    p.headTilt = 5 * shake;
+    p.lookX = shake;
+    p.hatTilt = -4 * shake;
+    p.lean = -1.5 * shake;
+    p.leftArm = 10 + 108 * no + 20 * shake;
+    p.brows = -0.7 * no;
+    p.mouth = no > 0.3 ? Mouth::Frown : Mouth::Flat;
     return p;
 }
 
