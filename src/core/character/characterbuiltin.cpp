@@ -71,6 +71,13 @@ bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
         if (widget->isWindow() && !isOwnWindow(widget))
             QTimer::singleShot(0, this, [this] { bringToFront(); });
     }
+    // When its window is moved, the character goes along.
+    if (event->type() == QEvent::Move && m_owner && watched == m_owner.data()) {
+        const QPoint shift = m_owner->position() - m_ownerPosition;
+        m_ownerPosition = m_owner->position();
+        if (!shift.isNull() && m_move->state() != QAbstractAnimation::Running)
+            setPosition(m_window->x() + shift.x(), m_window->y() + shift.y());
+    }
     // A window closing hands the character back to the window it stood over
     // (a dialog and the window under it may close one after the other).
     if (event->type() == QEvent::Hide && m_owner && watched == m_owner.data()) {
@@ -112,6 +119,7 @@ void BuiltinCharacter::belongTo(QWindow *owner)
     if (!owner || owner == m_owner)
         return;
     m_owner = owner;
+    m_ownerPosition = owner->position();
     for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_balloon.get())}) {
         window->winId();
         window->windowHandle()->setTransientParent(owner);

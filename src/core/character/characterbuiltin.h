@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
 #include <QList>
 #include <QPointer>
 
@@ -76,6 +77,7 @@ private:
     // The program window the character stands over (the window manager keeps
     // a transient window above the window it is transient for).
     QPointer<QWindow> m_owner;
+    QPoint m_ownerPosition;
     int m_languageId = 1033;
     QFont m_balloonFont;
     int m_waitingForVoice = 0;
