@@ -17,6 +17,8 @@
 
 namespace {
 
+// How long a newly focused window may take to be raised by the window manager.
+constexpr int ActivationSettles = 300;
 
 QFont balloonFont(const QString &name)
 {
@@ -60,6 +62,10 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
             if (window && !isOwnWindow(window)) {
                 belongTo(window);
                 bringToFront();
+                // The window manager may still raise the new window once more, when
+                // it comes to the program's own request to activate it (seen under
+                // openbox about one time in eight): step in front again after that.
+                QTimer::singleShot(ActivationSettles, this, [this] { bringToFront(); });
             }
         });
 }
