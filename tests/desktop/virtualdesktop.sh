@@ -24,7 +24,7 @@ trap desktop_cleanup EXIT
 
 desktop_start() {
     local manager=$1 tool number server
-    local needed=(Xvfb xdotool xwininfo import convert)
+    local needed=(Xvfb xdotool xwininfo xprop import convert)
     [[ $manager != none ]] && needed+=("$manager")
     for tool in "${needed[@]}"; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
@@ -53,7 +53,13 @@ desktop_start() {
         # The window manager reads its settings from a home of its own here.
         HOME=$scratch "$manager" >"$scratch/$manager.log" 2>&1 &
         desktop_pids+=($!)
-        sleep 1.5
+        # It is ready when it names its check window on the root window.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+            || fail "$manager did not start: $(cat "$scratch/$manager.log")"
     fi
 }
 
