@@ -27,6 +27,7 @@ struct Greeting
 {
     int languageId = 0;
     QString text;
+    QString shown; // the balloon's text where the voice needs another script
 };
 
 // The greeting for a native language at the given hour of the local clock
