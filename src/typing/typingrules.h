@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/twips.h"
+
 #include <QString>
 #include <QVector>
 
@@ -43,7 +45,6 @@ QString switchSetting(bool on);
 // The time slider, in twips (15 to a pixel). The thumb's left edge moves from
 // 0 to MaxBarPos; each 142 twips add a second to the limit, from 5 s at the
 // left end to 20 s at the right.
-inline constexpr int TwipsPerPixel = 15;
 inline constexpr int TwipsPerSecond = 142;
 inline constexpr int MaxBarPos = 2130;
 inline constexpr int TrackWidth = 2265;

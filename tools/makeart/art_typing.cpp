@@ -18,9 +18,9 @@ using namespace art;
 // Places of the window's parts; the same numbers stand in its description.
 const QSize WindowSize(610, 419);
 const QRectF PictureFrame(36, 86, 135, 129);    // around Picture1 (46, 96, 115 x 109)
-const QRectF Desk(178, 68, 330, 168);           // word, answer, switches, slider
+const QRectF Desk(178, 68, 330, 173);           // word, answer, switches, slider
 const QRectF AnswerBox(190, 132, 253, 37);      // a shadow around Text1
-const QRectF ModePanel(52, 238, 310, 134);      // the three repeat modes
+const QRectF ModePanel(50, 242, 312, 130);      // the three repeat modes
 const QRectF CounterBoard(428, 280, 170, 80);   // question, wrong, right
 const QRectF ButtonTray(432, 2, 172, 58);       // the three round buttons
 const QRectF TimeSwitch(190, 176.5, 18, 18);    // box under the check mark at 192, 180

@@ -5,3 +5,7 @@ class QLabel;
 // A text longer than its label is drawn in a smaller size, down to
 // `smallestPointSize`, rather than cut off or run into its neighbour.
 void fitTextToLabel(QLabel *label, double smallestPointSize);
+
+// The same for a label that wraps its text: the size shrinks until every line
+// fits the label's height and no word is wider than the label.
+void fitWrappedTextToLabel(QLabel *label, double smallestPointSize);
