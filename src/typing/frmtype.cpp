@@ -48,6 +48,7 @@ constexpr int ShownAnswerHold = 1000;
 // Long words and wide captions shrink down to these sizes rather than run over.
 constexpr double SmallestQuestionSize = 9.0;
 constexpr double SmallestCaptionSize = 7.5;
+constexpr int CaptionGap = 2;
 
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor RightGreen(0x00, 0xFF, 0x00);
@@ -171,10 +172,19 @@ void frmType::setCaptions()
         caption->setText(shown);
         setCharset(caption, m_primaryCharset);
     }
-    // The switch's caption is as wide as its text; the counters' captions end
-    // where their numbers begin.
-    if (QLabel *timeLimit = label(QStringLiteral("Label3")))
+    // The switch's caption is as wide as its text, up to the countdown bar
+    // beside it; the counters' captions end where their numbers begin.
+    if (QLabel *timeLimit = label(QStringLiteral("Label3"))) {
         timeLimit->adjustSize();
+        const int room = m_ProgressBar1->x() - timeLimit->x() - CaptionGap;
+        // A longer caption takes two lines, down to the other switch's caption.
+        if (timeLimit->width() > room) {
+            const QLabel *showAnswer = label(QStringLiteral("Label2"));
+            timeLimit->setWordWrap(true);
+            timeLimit->resize(room, showAnswer ? showAnswer->y() - timeLimit->y() : timeLimit->height());
+            fitWrappedTextToLabel(timeLimit, SmallestCaptionSize);
+        }
+    }
     for (const char *name : {"lblQuestion", "lblTry", "lblFound"})
         fitTextToLabel(label(QString::fromLatin1(name)), SmallestCaptionSize);
     for (const char *name : {"Label2", "lblMethod1", "lblMethod2", "lblMethod3"})

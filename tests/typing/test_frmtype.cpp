@@ -776,6 +776,8 @@ void TestFrmType::captionsByLanguage()
         for (const QString &word : caption->text().split(QLatin1Char(' ')))
             QVERIFY2(metrics.horizontalAdvance(word) <= caption->width(), qPrintable(what));
     }
+    // The time limit's caption ends before the countdown bar beside it.
+    QVERIFY(w.find("Label3")->geometry().right() < w.bar()->x());
     w.pressStart();
     QCOMPARE(w.start()->Caption(), stop);
 }
