@@ -13,6 +13,9 @@ packages=(
     libsqlite3-dev libespeak-ng-dev espeak-ng-data
     libbenchmark-dev
     fonts-noto-color-emoji fonts-liberation fontconfig
+    ccache
+    # the desktop checks of the test suite: a virtual display, its tools, the installed entry
+    xvfb xauth x11-utils imagemagick desktop-file-utils
 )
 
 missing=()
@@ -30,5 +33,10 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# A build folder keeps the generator it was made with; a new one gets Ninja.
+generator=(-G Ninja)
+if [ -f "$build/CMakeCache.txt" ]; then
+    generator=()
+fi
+cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -5,6 +5,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
 #include "core/programfolder.h"
@@ -134,6 +135,8 @@ void frmPractice::Form_Load()
     }
     Recordset &rswrd = m_services.de.rswrd;
     m_wordCount = De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));
+    if (ReportFailedQuery(m_services, rswrd))
+        return;
     if (m_wordCount < 1) {
         m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
                                    QStringLiteral("There are no words in this theme"), QMessageBox::Ok);
@@ -506,7 +509,7 @@ void frmPractice::chooseRight()
     card.lblSL->show();
     m_counters.countRight();
     showCounters();
-    PlayCue(m_services, QStringLiteral("Right"));
+    PlayCue(m_services, Cue::Right);
     SpeakWord(m_services, card.secondaryWord);
     if (SpeakingCharacter *character = m_services.state.Character)
         character->play(rightAnimation(m_services.clock.secondsSinceMidnight()));
@@ -521,7 +524,7 @@ void frmPractice::chooseWrong()
         character->stop();
         character->play(wrongAnimation(m_services.clock.secondsSinceMidnight()));
     }
-    PlayCue(m_services, QStringLiteral("Wrong"));
+    PlayCue(m_services, Cue::Wrong);
 }
 
 void frmPractice::tmrBlink_Timer()

@@ -113,6 +113,7 @@ class TestFrmPractice : public QObject
 
 private slots:
     void emptyThemeShowsNoBoard();
+    void readErrorIsNoEmptyTheme();
     void counterPanelFollowsTheMode();
     void opening_data();
     void opening();
@@ -154,6 +155,22 @@ void TestFrmPractice::emptyThemeShowsNoBoard()
     // The menu's factory gives no window to show.
     QVERIFY(!LoadBoard(b.t.services, nullptr));
     QCOMPARE(b.t.dialogs.messages.size(), 2);
+}
+
+void TestFrmPractice::readErrorIsNoEmptyTheme()
+{
+    // The database goes bad after start-up: the board names the fault
+    // instead of calling the theme empty.
+    Board b;
+    QVERIFY(b.t.useNumberedDatabase(2, 5));
+    QVERIFY(b.t.de.Connection1.check());
+    QVERIFY(runOnDatabase(Connection::dataSource(b.t.de.Connection1.ConnectionString),
+                          QStringLiteral("drop table wrd")));
+    QVERIFY(!b.openOn(QStringLiteral("Practice")));
+    QCOMPARE(b.t.dialogs.messages.size(), 1);
+    QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
+    QCOMPARE(b.t.dialogs.messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(b.t.dialogs.messages[0].icon, QMessageBox::Critical);
 }
 
 void TestFrmPractice::counterPanelFollowsTheMode()

@@ -44,6 +44,7 @@ private slots:
     void names_data();
     void names();
     void noThemes();
+    void readErrorIsNoEmptyList();
     void help_data();
     void help();
     void dragScrollsGridAndColoursTrack();
@@ -62,9 +63,9 @@ void TestFrmTheme::opensAtTopLeftWithTheGrid()
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.size(), QSize(800, 600));
     for (int i : {1, 7, 8, 14, 21}) {
-        QCOMPARE(window.imgBlue(i)->geometry(), themegrid::pixels(themegrid::frameRect(i)));
-        QCOMPARE(window.imgPic(i)->geometry(), themegrid::pixels(themegrid::pictureRect(i)));
-        QCOMPARE(window.lblTheme(i)->geometry(), themegrid::pixels(themegrid::nameRect(i)));
+        QCOMPARE(window.imgBlue(i)->geometry(), pixels(themegrid::frameRect(i)));
+        QCOMPARE(window.imgPic(i)->geometry(), pixels(themegrid::pictureRect(i)));
+        QCOMPARE(window.lblTheme(i)->geometry(), pixels(themegrid::nameRect(i)));
         QVERIFY(!window.imgPic(i)->pixmap().isNull());
     }
     QCOMPARE(window.imgBlue(8)->pos(), QPoint(3, 102));
@@ -198,6 +199,17 @@ void TestFrmTheme::names()
         QCOMPARE(window.label(control)->text(), title);
         QCOMPARE(controlCharset(window.label(control)), charset);
     }
+}
+
+void TestFrmTheme::readErrorIsNoEmptyList()
+{
+    TestServices t;
+    QVERIFY(t.useNumberedDatabase(3, 2));
+    QVERIFY(t.de.Connection1.check());
+    QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table tema")));
+    QVERIFY(!makeThemeWindow(t.services, nullptr));
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("The vocabulary database cannot be read: no such table: tema"));
 }
 
 void TestFrmTheme::noThemes()
