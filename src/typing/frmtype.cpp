@@ -4,6 +4,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
 #include "core/quiz/shuffle.h"
@@ -311,23 +312,21 @@ void frmType::cmdStart_MouseUp()
         StartDrill();
 }
 
-bool frmType::loadWords()
+int frmType::loadWords()
 {
     Module1 &state = m_services.state;
     Recordset &rswrd = m_services.de.rswrd;
     const int count = De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));
     m_words.clear();
-    if (count < 1)
-        return false;
     const QString primaryColumn = languages::LanguageColumn(state.PrimaryLanguage);
     const QString secondaryColumn = languages::LanguageColumn(state.SecondaryLanguage);
-    m_words.reserve(count);
+    m_words.reserve(std::max(count, 0));
     rswrd.MoveFirst();
     for (int k = 0; k < count; ++k, rswrd.MoveNext()) {
         m_words.push_back({primaryColumn.isEmpty() ? QString() : rswrd.text(primaryColumn),
                            secondaryColumn.isEmpty() ? QString() : rswrd.text(secondaryColumn)});
     }
-    return true;
+    return int(m_words.size());
 }
 
 void frmType::StartDrill()
@@ -337,15 +336,19 @@ void frmType::StartDrill()
     m_ProgressBar1->setMaximum(std::max(m_TimeLimitSeconds, 1));
     m_picMain->hide();
 
-    if (!loadWords()) {
-        m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
-                                   QStringLiteral("There are no words in this theme"), QMessageBox::Ok);
+    const int count = loadWords();
+    // A database that cannot answer is reported as such, never as an empty theme.
+    const bool failed = ReportFailedQuery(m_services, m_services.de.rswrd);
+    if (failed || count < 1) {
+        if (!failed) {
+            m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
+                                       QStringLiteral("There are no words in this theme"), QMessageBox::Ok);
+        }
         m_Timer1->stop();
         m_countdown.stop();
         reject();
         return;
     }
-    const int count = int(m_words.size());
     m_lblQNum->setText(QStringLiteral("1/") + QString::number(count));
     m_Running = true;
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {

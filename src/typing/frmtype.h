@@ -70,7 +70,8 @@ private:
     void cmdQuestion_MouseUp();
     void cmdClose_MouseUp();
 
-    bool loadWords();
+    // Reads the words of the current theme; their number.
+    int loadWords();
     void setOptionsEnabled(bool enabled);
     void setAnswerColour(const QColor &colour);
     void showCounters();

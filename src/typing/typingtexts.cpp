@@ -114,9 +114,11 @@ QString helpText(const QString &primaryLanguage)
         return QString::fromUtf16(FrenchHelpTitle) + QString(FrenchHelpBlanks, QLatin1Char(' '))
                + QString::fromUtf16(FrenchHelpBody);
     }
-    if (primaryLanguage == QLatin1String("UZ"))
-        return QString::fromUtf16(UzbekHelpTitle) + QChar(13) + QString::fromUtf16(UzbekHelpBody);
-    return QString::fromUtf16(EnglishHelpTitle) + QChar(13) + QString::fromUtf16(EnglishHelpBody);
+    static const QHash<QString, HelpText> texts{
+        {QStringLiteral("EN"), {QString::fromUtf16(EnglishHelpTitle), QString::fromUtf16(EnglishHelpBody)}},
+        {QStringLiteral("UZ"), {QString::fromUtf16(UzbekHelpTitle), QString::fromUtf16(UzbekHelpBody)}},
+    };
+    return ::helpText(texts, primaryLanguage);
 }
 
 } // namespace typingtexts

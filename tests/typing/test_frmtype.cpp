@@ -129,6 +129,7 @@ private slots:
     void timeLimitOnBeforeSliderTouched();
     void startShowsTheFirstQuestion();
     void emptyThemeClosesTheWindow();
+    void readErrorIsNoEmptyTheme();
     void rightAnswer();
     void wrongAnswer();
     void shownAnswerStaysForItsSecond();
@@ -372,6 +373,22 @@ void TestFrmType::emptyThemeClosesTheWindow()
     QVERIFY(!w.window->Running());
     QVERIFY(!w.window->isVisible());
     QCOMPARE(w.shown("lblQNum"), QStringLiteral("0/0"));
+}
+
+void TestFrmType::readErrorIsNoEmptyTheme()
+{
+    // The database goes bad while the window is open: Start names the fault
+    // instead of calling the theme empty.
+    Typing w;
+    QVERIFY(w.open(3));
+    QVERIFY(runOnDatabase(Connection::dataSource(w.t.de.Connection1.ConnectionString),
+                          QStringLiteral("drop table wrd")));
+    w.pressStart();
+    QCOMPARE(w.t.dialogs.messages.size(), 1);
+    QCOMPARE(w.t.dialogs.messages.first().text,
+             QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
+    QVERIFY(!w.window->Running());
+    QVERIFY(!w.window->isVisible());
 }
 
 void TestFrmType::rightAnswer()
