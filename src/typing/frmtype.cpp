@@ -235,7 +235,7 @@ void frmType::picMain_MouseDown(double xTwips)
     m_picBar->move(pixels(m_BarPos), 0);
     m_TimeLimitSeconds = limitSeconds(xTwips);
     showLimit();
-    m_services.settings.WriteSetting(TimeKolKey, QString::number(xTwips));
+    writeTimeKol(xTwips);
 }
 
 void frmType::picBar_MouseMove(int offsetTwips, bool leftHeld)
@@ -246,7 +246,18 @@ void frmType::picBar_MouseMove(int offsetTwips, bool leftHeld)
     }
     m_TimeLimitSeconds = limitSeconds(m_BarPos);
     showLimit();
-    m_services.settings.WriteSetting(TimeKolKey, QString::number(m_BarPos));
+    writeTimeKol(m_BarPos);
+}
+
+// Every write reaches the disk at once: a pointer resting on the thumb, or
+// moving along it, writes only a place that is new.
+void frmType::writeTimeKol(double xTwips)
+{
+    const QString value = QString::number(xTwips);
+    if (value == m_writtenTimeKol)
+        return;
+    m_services.settings.WriteSetting(TimeKolKey, value);
+    m_writtenTimeKol = value;
 }
 
 void frmType::showLimit()

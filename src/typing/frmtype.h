@@ -54,7 +54,7 @@ private:
     void ImgOld_Click();
     void picMain_MouseDown(double xTwips);
     void picBar_MouseMove(int offsetTwips, bool leftHeld);
-    void setSlider(double xTwips);
+    void writeTimeKol(double xTwips);
     void showLimit();
     void cmdStart_MouseUp();
     void StartDrill();
@@ -90,6 +90,7 @@ private:
     typingrules::Countdown m_countdown;
     QVector<Word> m_words;
     QString m_Answer; // stored form
+    QString m_writtenTimeKol;
     int m_primaryCharset = 0;
     int m_secondaryCharset = 0;
 
