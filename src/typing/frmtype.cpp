@@ -175,21 +175,19 @@ void frmType::setCaptions()
     }
     // The switch's caption is as wide as its text, up to the countdown bar
     // beside it; the counters' captions end where their numbers begin.
-    if (QLabel *timeLimit = label(QStringLiteral("Label3"))) {
-        timeLimit->adjustSize();
-        const int room = m_ProgressBar1->x() - timeLimit->x() - CaptionGap;
-        // A longer caption takes two lines, down to the other switch's caption.
-        if (timeLimit->width() > room) {
-            const QLabel *showAnswer = label(QStringLiteral("Label2"));
-            timeLimit->setWordWrap(true);
-            timeLimit->resize(room, showAnswer ? showAnswer->y() - timeLimit->y() : timeLimit->height());
-            fitWrappedTextToLabel(timeLimit, SmallestCaptionSize);
-        }
+    QLabel *timeLimit = require<QLabel>(QStringLiteral("Label3"));
+    timeLimit->adjustSize();
+    const int room = m_ProgressBar1->x() - timeLimit->x() - CaptionGap;
+    // A longer caption takes two lines, down to the other switch's caption.
+    if (timeLimit->width() > room) {
+        timeLimit->setWordWrap(true);
+        timeLimit->resize(room, require<QLabel>(QStringLiteral("Label2"))->y() - timeLimit->y());
+        fitWrappedTextToLabel(timeLimit, SmallestCaptionSize);
     }
     for (const char *name : {"lblQuestion", "lblTry", "lblFound"})
-        fitTextToLabel(label(QString::fromLatin1(name)), SmallestCaptionSize);
+        fitTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
     for (const char *name : {"Label2", "lblMethod1", "lblMethod2", "lblMethod3"})
-        fitWrappedTextToLabel(label(QString::fromLatin1(name)), SmallestCaptionSize);
+        fitWrappedTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {
         const QString caption = typingtexts::startCaption(primary);
         if (!caption.isEmpty())
