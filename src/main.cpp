@@ -1,5 +1,6 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
+#include "core/ui/messagewindow.h"
 #include "core/ui/programfonts.h"
 #include "core/ui/programicon.h"
 #include "language/frmlanguage.h"
@@ -10,7 +11,6 @@
 #include "typing/frmtype.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace {
 
@@ -33,13 +33,11 @@ SectionWindows sectionsOf(Services &services)
     return sections;
 }
 
-// Until the Dictionary exists, the command line "d" finds a plain notice.
+// Until the Dictionary exists, the command line "d" finds a notice; closing it ends the program.
 std::unique_ptr<QWidget> dictionaryStandIn()
 {
-    auto window = std::make_unique<QLabel>(QStringLiteral("The Dictionary is not available yet."));
-    window->setAlignment(Qt::AlignCenter);
-    window->setFixedSize(400, 120);
-    window->setWindowTitle(QStringLiteral("Tolvamo"));
+    auto window = std::make_unique<MessageWindow>(QMessageBox::Information, QStringLiteral("Tolvamo"),
+                                                  QStringLiteral("The Dictionary is not available yet."));
     window->show();
     return window;
 }

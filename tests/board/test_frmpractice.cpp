@@ -114,6 +114,7 @@ class TestFrmPractice : public QObject
 private slots:
     void emptyThemeShowsNoBoard();
     void readErrorIsNoEmptyTheme();
+    void storedThemeTheDatabaseLacksOpensThemeOne();
     void counterPanelFollowsTheMode();
     void opening_data();
     void opening();
@@ -171,6 +172,21 @@ void TestFrmPractice::readErrorIsNoEmptyTheme()
     QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
     QCOMPARE(b.t.dialogs.messages[0].title, QStringLiteral("Error"));
     QCOMPARE(b.t.dialogs.messages[0].icon, QMessageBox::Critical);
+}
+
+void TestFrmPractice::storedThemeTheDatabaseLacksOpensThemeOne()
+{
+    Board b;
+    QVERIFY(b.t.useNumberedDatabase(3, 6));
+    b.t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("99"));
+    b.t.state.PrimaryLanguage = QStringLiteral("EN");
+    LoadCurrentTheme(b.t.services); // as the menu does when it starts
+    b.t.state.BoardMode = QStringLiteral("Practice");
+    b.window = std::make_unique<frmPractice>(b.t.services);
+    QVERIFY(b.window->Loaded());
+    QVERIFY(b.t.dialogs.messages.isEmpty());
+    QCOMPARE(b.find(QStringLiteral("lblHeader"))->text(), QStringLiteral("Theme: theme1"));
+    QCOMPARE(b.find(QStringLiteral("lblNumWords"))->text(), QStringLiteral("Words: 6"));
 }
 
 void TestFrmPractice::counterPanelFollowsTheMode()

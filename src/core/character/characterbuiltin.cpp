@@ -132,10 +132,10 @@ void BuiltinCharacter::play(const QString &animation)
     wake();
 }
 
-void BuiltinCharacter::speak(const QString &text)
+void BuiltinCharacter::speak(const QString &text, const QString &shown)
 {
     // The speech may start at once (and wait for its voice), or after what is queued.
-    const int id = m_model.speak(text);
+    const int id = m_model.speak(text, shown);
     if (id == 0)
         return;
     const CharacterModel::Speech speech = CharacterModel::parseSpeech(text);
@@ -184,10 +184,8 @@ void BuiltinCharacter::tick(int milliseconds)
 
 void BuiltinCharacter::speechStarted(const CharacterModel::Speech &speech)
 {
-    // The text arrives prepared for the voice (accents and Cyrillic letters
-    // restored), so the balloon shows it as it is spoken.
     if (m_model.visible())
-        m_balloon->showText(speech.text, m_balloonFont, placement());
+        m_balloon->showText(speech.shown.isEmpty() ? speech.text : speech.shown, m_balloonFont, placement());
     if (!m_voice->play(speech.id))
         m_waitingForVoice = speech.id;
 }

@@ -34,7 +34,7 @@ public:
     bool visible() const override;
     void stop() override;
     void play(const QString &animation) override;
-    void speak(const QString &text) override;
+    void speak(const QString &text, const QString &shown = QString()) override;
     void moveTo(int x, int y, int milliseconds = -1) override;
     void setLanguageId(int languageId) override;
     int languageId() const override { return m_languageId; }

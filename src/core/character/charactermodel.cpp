@@ -70,9 +70,10 @@ void CharacterModel::play(const QString &animation)
         startNext();
 }
 
-int CharacterModel::speak(const QString &text)
+int CharacterModel::speak(const QString &text, const QString &shown)
 {
     Speech speech = parseSpeech(text);
+    speech.shown = shown;
     if (speech.text.trimmed().isEmpty())
         return 0;
     speech.id = m_nextSpeechId++;
