@@ -50,6 +50,9 @@ constexpr int ShownAnswerHold = 1000;
 constexpr double SmallestQuestionSize = 9.0;
 constexpr double SmallestCaptionSize = 7.5;
 constexpr int CaptionGap = 2;
+constexpr double SmallestAnswerSize = 8.0;
+// The answer box's frame and inner margins on both sides.
+constexpr int AnswerMargins = 12;
 
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor RightGreen(0x00, 0xFF, 0x00);
@@ -93,7 +96,6 @@ void frmType::setUp()
     connect(m_Timer1, &QTimer::timeout, this, &frmType::Timer1_Timer);
 
     m_Label1 = require<QLabel>(QStringLiteral("Label1"));
-    m_questionFont = m_Label1->font();
     m_Picture1 = require<QLabel>(QStringLiteral("Picture1"));
     m_Picture1->setAlignment(Qt::AlignCenter);
     m_Text1 = require<QLineEdit>(QStringLiteral("Text1"));
@@ -129,7 +131,9 @@ void frmType::setUp()
         area->installEventFilter(this);
     for (QLabel *hole : std::as_const(m_imgOptionHole))
         hole->installEventFilter(this);
+    m_answerFont = m_Text1->font();
     connect(m_Text1, &QLineEdit::returnPressed, this, &frmType::Text1_Enter);
+    connect(m_Text1, &QLineEdit::textChanged, this, &frmType::fitAnswer);
     onMouseUp(QStringLiteral("cmdStart"), &frmType::cmdStart_MouseUp);
     onMouseUp(QStringLiteral("cmdAgent"), &frmType::cmdAgent_MouseUp);
     onMouseUp(QStringLiteral("cmdQuestion"), &frmType::cmdQuestion_MouseUp);
@@ -418,7 +422,6 @@ void frmType::PicDraw()
     m_Picture1->setPixmap(picture.isNull() ? QPixmap()
                                            : picture.scaled(m_Picture1->size(), Qt::KeepAspectRatio,
                                                             Qt::SmoothTransformation));
-    m_Label1->setFont(m_questionFont);
     m_Label1->setText(storedtext::display(m_words.at(word - 1).primary, m_primaryCharset));
     fitTextToLabel(m_Label1, SmallestQuestionSize);
     m_Answer = m_words.at(word - 1).secondary;
@@ -508,6 +511,15 @@ void frmType::setAnswerColour(const QColor &colour)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, colour);
     m_Text1->setPalette(palette);
+}
+
+// A long answer, typed or shown, is drawn smaller so that it stays whole in the box.
+void frmType::fitAnswer()
+{
+    const int room = m_Text1->contentsRect().width() - AnswerMargins;
+    const QFont font = fittedFont(m_answerFont, m_Text1->text(), room, SmallestAnswerSize);
+    if (font != m_Text1->font())
+        m_Text1->setFont(font);
 }
 
 void frmType::Timer1_Timer()

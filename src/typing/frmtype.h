@@ -74,6 +74,7 @@ private:
     int loadWords();
     void setOptionsEnabled(bool enabled);
     void setAnswerColour(const QColor &colour);
+    void fitAnswer();
     void showCounters();
     bool timeLimitOn() const;
     bool showAnswerOn() const;
@@ -95,9 +96,9 @@ private:
     int m_secondaryCharset = 0;
 
     QPointer<QLabel> m_Label1;
-    QFont m_questionFont;
     QPointer<QLabel> m_Picture1;
     QPointer<QLineEdit> m_Text1;
+    QFont m_answerFont;
     QPointer<QLabel> m_imgOrqa;
     QPointer<QLabel> m_imgShoWAnzVer;
     QPointer<QLabel> m_ImgOld;

@@ -75,7 +75,7 @@ const QVector<LabelText> &labelTexts()
          inSix(u"Right:", u"Richtig:", u"Correct:", u"To'g'ri:", u"Правильно:", u"Correcto:")},
         {QStringLiteral("lblTry"),
          inSix(u"Wrong:", u"Falsch:", u"Faux:", u"Noto'g'ri:", u"Неправильно:", u"Incorrecto:")},
-        {QStringLiteral("Label3"), inSix(u"Time limit", u"Begrenzte Zeit", u"Limite de temps",
+        {QStringLiteral("Label3"), inSix(u"Time limit", u"Zeitlimit", u"Limite de temps",
                                          u"Chegaralangan vaqt", u"Лимит времени", u"Plazo")},
         {QStringLiteral("Label2"),
          inSix(u"Show right answer", u"Zeige richtige Antwort", u"Indiquer la réponse correcte",
@@ -93,7 +93,7 @@ const QVector<LabelText> &labelTexts()
                u"Répéter les mots non trouvés jusqu'à ce que vous les trouviez",
                u"Faqat topilmagan so'zlarni hammasi topilguncha qaytar",
                u"Повторять только ненайденные слова пока все слова не найдены",
-               u"Repita solo las palabras no encontradas, hasta encontrar todas")},
+               u"Repita solo las palabras no encontradas,hasta encontrar todas")},
     };
     return texts;
 }

@@ -755,7 +755,7 @@ void TestFrmType::captionsByLanguage_data()
     QTest::addColumn<QString>("stop");
     QTest::addColumn<int>("charset");
     QTest::addRow("EN") << "EN" << "Question:" << "Time limit" << "Start" << "Stop" << 0;
-    QTest::addRow("DE") << "DE" << "Frage:" << "Begrenzte Zeit" << "Starter" << "Stop" << 0;
+    QTest::addRow("DE") << "DE" << "Frage:" << "Zeitlimit" << "Starter" << "Stop" << 0;
     QTest::addRow("FR") << "FR" << "Question:" << "Limite de temps" << "Commencer" << QString::fromUtf8("Arrêter")
                         << 0;
     QTest::addRow("UZ") << "UZ" << "Savol:" << "Chegaralangan vaqt" << "Boshla" << "To'xta" << 0;
@@ -799,26 +799,35 @@ void TestFrmType::captionsByLanguage()
     QCOMPARE(w.start()->Caption(), stop);
 }
 
-// The longest words of the vocabulary fit the answer box and the question line.
+// The longest words of the vocabulary fit the answer box, typed or shown
+// after a mistake, and the question line.
 void TestFrmType::longestWordsFit()
 {
     Typing w;
-    const QStringList longest{QStringLiteral("Sicherheitsnadel"), QString::fromUtf8("кредитная карта"),
-                              QStringLiteral("sun'iy yo'ldosh"), QString::fromUtf8("zapato de tacón")};
+    const QStringList longest{QStringLiteral("Sicherheitsnadel"), QStringLiteral("piyodalar o'tishi taqiqlangan"),
+                              QString::fromUtf8("interdit de jeter des déchets"),
+                              QStringLiteral("Vereinigte Arabische Emirate"),
+                              QString::fromUtf8("печенье с предсказанием")};
     QVERIFY(w.open(1));
-    const QFontMetricsF metrics(w.text1()->font());
     const int room = w.text1()->contentsRect().width() - 8; // the line edit's own margins
-    for (const QString &word : longest)
-        QVERIFY2(metrics.horizontalAdvance(word) <= room, qPrintable(word));
+    for (const QString &word : longest) {
+        w.text1()->setText(word);
+        QVERIFY2(QFontMetricsF(w.text1()->font()).horizontalAdvance(word) <= room, qPrintable(word));
+        QVERIFY(w.text1()->font().pointSizeF() >= 8);
+    }
+    // A short word is shown at the box's full size again.
+    w.text1()->setText(QStringLiteral("Hund"));
+    QCOMPARE(w.text1()->font().pointSizeF(), 14.25);
 
     // A question wider than its line is drawn smaller.
     Typing q;
-    const QString wide(16, QLatin1Char('W'));
+    const QString wide = longest.at(1);
     QVERIFY(q.t.useDatabase({{{"Long", "Long", "Long", "Long", "Long", "Long"}, {}}},
                             {{1, {wide, wide, wide, wide, wide, wide}, {}}}));
     QVERIFY(q.openOn());
     q.pressStart();
     QLabel *question = q.find("Label1");
+    QCOMPARE(question->text(), wide);
     QVERIFY(QFontMetricsF(question->font()).horizontalAdvance(question->text()) <= question->width());
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QFont>
+
 class QLabel;
+class QString;
+
+// The font at the largest size, from its own down to `smallestPointSize` in
+// quarter points, at which the text is at most `room` pixels wide.
+QFont fittedFont(QFont font, const QString &text, int room, double smallestPointSize);
 
 // A text longer than its label is drawn in a smaller size, down to
 // `smallestPointSize`, rather than cut off or run into its neighbour. Each
