@@ -8,6 +8,7 @@
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
 #include "themes/frmtheme.h"
+#include "typing/frmtype.h"
 
 #include <QApplication>
 
@@ -26,6 +27,9 @@ SectionWindows sectionsOf(Services &services)
     };
     sections.practice = board;
     sections.test = board;
+    sections.typing = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<frmType>(services, parent);
+    };
     return sections;
 }
 
