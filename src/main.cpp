@@ -6,6 +6,7 @@
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
 #include "themes/frmtheme.h"
+#include "train/frmtrain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +26,9 @@ SectionWindows sectionsOf(Services &services)
     };
     sections.practice = board;
     sections.test = board;
+    sections.train = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return LoadTrain(services, parent);
+    };
     return sections;
 }
 
