@@ -10,7 +10,6 @@
 #include "core/services.h"
 #include "core/settingsstore.h"
 #include "core/sound/playcue.h"
-#include "train/tempcue.h"
 #include "core/store/de.h"
 #include "core/store/languages.h"
 #include "core/store/storedtext.h"
@@ -68,21 +67,22 @@ frmtrain::frmtrain(Services &services, QWidget *parent)
     m_Timer1->setInterval(TickInterval);
     connect(m_Timer1, &QTimer::timeout, this, &frmtrain::Timer1_Timer);
 
-    m_lblQuest = label(QStringLiteral("lblQuest"));
-    m_lblQuestShadow = label(QStringLiteral("lblQuestShadow"));
-    m_lblQNum = label(QStringLiteral("lblQNum"));
-    m_lblTryNum = label(QStringLiteral("lblTryNum"));
-    m_lblFoundNum = label(QStringLiteral("lblFoundNum"));
+    m_lblQuest = require<QLabel>(QStringLiteral("lblQuest"));
+    m_lblQuestShadow = require<QLabel>(QStringLiteral("lblQuestShadow"));
+    m_lblQNum = require<QLabel>(QStringLiteral("lblQNum"));
+    m_lblTryNum = require<QLabel>(QStringLiteral("lblTryNum"));
+    m_lblFoundNum = require<QLabel>(QStringLiteral("lblFoundNum"));
+    m_cmdPause = require<kontura::cmdGrafButton>(QStringLiteral("cmdPause"));
+    m_cmdPlay = require<kontura::cmdGrafButton>(QStringLiteral("cmdPlay"));
     for (int level = 0; level < SpeedLevels; ++level) {
-        m_imgSpeed << label(QStringLiteral("imgSpeed%1").arg(level));
-        m_imgSpeedClick << label(QStringLiteral("imgSpeedClick%1").arg(level));
+        m_imgSpeed << require<QLabel>(QStringLiteral("imgSpeed%1").arg(level));
+        m_imgSpeedClick << require<QLabel>(QStringLiteral("imgSpeedClick%1").arg(level));
     }
-    for (const QVector<QPointer<QLabel>> *family : {&m_imgSpeed, &m_imgSpeedClick}) {
+    // A click on a speed animal or on its highlight chooses that speed.
+    for (const QVector<QLabel *> *family : {&m_imgSpeed, &m_imgSpeedClick}) {
         for (int level = 0; level < SpeedLevels; ++level) {
-            if (QLabel *area = family->at(level)) {
-                area->setProperty(SpeedProperty, level);
-                area->installEventFilter(this);
-            }
+            family->at(level)->setProperty(SpeedProperty, level);
+            family->at(level)->installEventFilter(this);
         }
     }
 
@@ -90,7 +90,7 @@ frmtrain::frmtrain(Services &services, QWidget *parent)
     onMouseUp(QStringLiteral("cmdPlay"), &frmtrain::cmdPlay_MouseUp);
     onMouseUp(QStringLiteral("cmdQuestion"), &frmtrain::cmdQuestion_MouseUp);
     onMouseUp(QStringLiteral("cmdClose"), &frmtrain::cmdClose_MouseUp);
-    new KeyPreview(this, [this](QKeyEvent &event) { return keyPressed(event); });
+    new KeyPreview(this, [this](QKeyEvent *event) { return keyPressed(*event); });
 
     Form_Load();
 }
@@ -142,11 +142,10 @@ void frmtrain::setCaptions()
         {"lblTry", captions.wrong},
     };
     for (const auto &[name, text] : texts) {
-        if (QLabel *caption = label(QString::fromLatin1(name))) {
-            setCharset(caption, m_primaryCharset);
-            caption->setText(text);
-            fitTextToLabel(caption, SmallestCaptionSize);
-        }
+        QLabel *caption = require<QLabel>(QString::fromLatin1(name));
+        setCharset(caption, m_primaryCharset);
+        caption->setText(text);
+        fitTextToLabel(caption, SmallestCaptionSize);
     }
 }
 
@@ -178,18 +177,14 @@ void frmtrain::showEvent(QShowEvent *event)
 
 void frmtrain::showCounters()
 {
-    if (m_lblTryNum)
-        m_lblTryNum->setText(QString::number(m_game.counters().wrong));
-    if (m_lblFoundNum)
-        m_lblFoundNum->setText(QString::number(m_game.counters().right));
+    m_lblTryNum->setText(QString::number(m_game.counters().wrong));
+    m_lblFoundNum->setText(QString::number(m_game.counters().right));
 }
 
 void frmtrain::imgSpeedClick_Click(int level)
 {
-    for (int k = 0; k < m_imgSpeed.size(); ++k) {
-        if (QLabel *highlight = m_imgSpeed.at(k))
-            highlight->setVisible(k == level);
-    }
+    for (int k = 0; k < m_imgSpeed.size(); ++k)
+        m_imgSpeed.at(k)->setVisible(k == level);
     m_game.chooseSpeed(level);
     m_services.settings.WriteSetting(SpeedKey, QString::number(m_game.speedLevel()));
 }
@@ -216,16 +211,13 @@ bool frmtrain::eventFilter(QObject *watched, QEvent *event)
 // last question's words, pictures and faces and get this question's.
 void frmtrain::PaintPar(int Index)
 {
-    if (m_lblQNum)
-        m_lblQNum->setText(QStringLiteral("%1/%2").arg(Index).arg(m_game.QuestionCount()));
+    m_lblQNum->setText(QStringLiteral("%1/%2").arg(Index).arg(m_game.QuestionCount()));
     m_scene->clearFrames();
     Recordset &rswrd = m_services.de.rswrd;
     const int asked = m_game.questions().asked(Index);
     const QString cloud = storedtext::display(m_words.value(asked - 1).secondary, m_secondaryCharset);
-    if (m_lblQuest)
-        m_lblQuest->setText(cloud);
-    if (m_lblQuestShadow)
-        m_lblQuestShadow->setText(cloud);
+    m_lblQuest->setText(cloud);
+    m_lblQuestShadow->setText(cloud);
     const QFont font = wagonFont();
     for (int wagon = 1; wagon <= Wagons; ++wagon) {
         const int word = m_game.questions().wordOn(asked, wagon);
@@ -312,10 +304,8 @@ void frmtrain::cmdPause_MouseUp()
     PlayCue(m_services, Cue::Silent);
     m_Timer1->stop();
     m_game.pause();
-    if (kontura::cmdGrafButton *play = button(QStringLiteral("cmdPlay")))
-        play->show();
-    if (kontura::cmdGrafButton *pause = button(QStringLiteral("cmdPause")))
-        pause->hide();
+    m_cmdPlay->show();
+    m_cmdPause->hide();
 }
 
 void frmtrain::cmdPlay_MouseUp()
@@ -324,10 +314,8 @@ void frmtrain::cmdPlay_MouseUp()
         return;
     m_game.resume();
     m_Timer1->start(TickInterval);
-    if (kontura::cmdGrafButton *play = button(QStringLiteral("cmdPlay")))
-        play->hide();
-    if (kontura::cmdGrafButton *pause = button(QStringLiteral("cmdPause")))
-        pause->show();
+    m_cmdPlay->hide();
+    m_cmdPause->show();
     PlayCue(m_services, Cue::Train);
 }
 

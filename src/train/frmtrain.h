@@ -5,7 +5,6 @@
 
 #include "core/ui/fixedwindow.h"
 
-#include <QPointer>
 #include <QVector>
 
 #include <memory>
@@ -85,13 +84,16 @@ private:
     TrainView *m_view = nullptr;
     QTimer *m_Timer1 = nullptr;
     QVector<Word> m_words;
-    QPointer<QLabel> m_lblQuest;
-    QPointer<QLabel> m_lblQuestShadow;
-    QPointer<QLabel> m_lblQNum;
-    QPointer<QLabel> m_lblTryNum;
-    QPointer<QLabel> m_lblFoundNum;
-    QVector<QPointer<QLabel>> m_imgSpeed;
-    QVector<QPointer<QLabel>> m_imgSpeedClick;
+    // Controls of the description, children of the window.
+    QLabel *m_lblQuest = nullptr;
+    QLabel *m_lblQuestShadow = nullptr;
+    QLabel *m_lblQNum = nullptr;
+    QLabel *m_lblTryNum = nullptr;
+    QLabel *m_lblFoundNum = nullptr;
+    kontura::cmdGrafButton *m_cmdPause = nullptr;
+    kontura::cmdGrafButton *m_cmdPlay = nullptr;
+    QVector<QLabel *> m_imgSpeed;
+    QVector<QLabel *> m_imgSpeedClick;
 };
 
 // The game as the main menu's section factory makes it: null when the theme

@@ -2,6 +2,8 @@
 
 #include "smallwindows/languagetext.h"
 
+#include <QHash>
+
 namespace traintexts {
 
 namespace {
@@ -34,45 +36,30 @@ const char16_t FrenchBody[] =
     u"sur pause, cliquez sur 'pause' ou sur la barre espace.\"";
 constexpr int FrenchBlanks = 75;
 
-QString titled(const char16_t *title, const char16_t *body)
-{
-    return QString::fromUtf16(title) + QChar(13) + QString::fromUtf16(body);
-}
-
 } // namespace
 
 Captions captionsFor(const QString &primaryLanguage)
 {
-    struct Row
-    {
-        const char16_t *code, *speed, *question, *found, *wrong;
+    static const QHash<QString, Captions> byLanguage{
+        {QStringLiteral("EN"), {true, u"Speed"_qs, u"Question:"_qs, u"Right:"_qs, u"Wrong:"_qs}},
+        {QStringLiteral("DE"), {true, u"Schnelligkeit"_qs, u"Frage:"_qs, u"Richtig:"_qs, u"Falsch:"_qs}},
+        {QStringLiteral("FR"), {true, u"Vitesse"_qs, u"Question:"_qs, u"Correct:"_qs, u"Faux:"_qs}},
+        {QStringLiteral("UZ"), {true, u"Tezlik"_qs, u"Savol:"_qs, u"To'g'ri:"_qs, u"Noto'g'ri:"_qs}},
+        {QStringLiteral("RU"), {true, u"Скорость:"_qs, u"Вопрос:"_qs, u"Правильно:"_qs, u"Неправильно:"_qs}},
+        {QStringLiteral("SP"), {true, u"Velocidad"_qs, u"Pregunta:"_qs, u"Correcto:"_qs, u"Incorrecto:"_qs}},
     };
-    static const Row rows[] = {
-        {u"EN", u"Speed", u"Question:", u"Right:", u"Wrong:"},
-        {u"DE", u"Schnelligkeit", u"Frage:", u"Richtig:", u"Falsch:"},
-        {u"FR", u"Vitesse", u"Question:", u"Correct:", u"Faux:"},
-        {u"UZ", u"Tezlik", u"Savol:", u"To'g'ri:", u"Noto'g'ri:"},
-        {u"RU", u"Скорость:", u"Вопрос:", u"Правильно:", u"Неправильно:"},
-        {u"SP", u"Velocidad", u"Pregunta:", u"Correcto:", u"Incorrecto:"},
-    };
-    for (const Row &row : rows) {
-        if (primaryLanguage == QString::fromUtf16(row.code)) {
-            return {true, QString::fromUtf16(row.speed), QString::fromUtf16(row.question),
-                    QString::fromUtf16(row.found), QString::fromUtf16(row.wrong)};
-        }
-    }
-    return {};
+    return byLanguage.value(primaryLanguage);
 }
 
 QString helpText(const QString &primaryLanguage)
 {
-    const LanguageTexts texts{
-        {QStringLiteral("EN"), titled(EnglishTitle, EnglishBody)},
-        {QStringLiteral("UZ"), titled(UzbekTitle, UzbekBody)},
-        {QStringLiteral("FR"), QString::fromUtf16(FrenchTitle) + QString(FrenchBlanks, QLatin1Char(' '))
-                                   + QString::fromUtf16(FrenchBody)},
+    if (primaryLanguage == QLatin1String("FR"))
+        return QString::fromUtf16(FrenchTitle) + QString(FrenchBlanks, QLatin1Char(' ')) + QString::fromUtf16(FrenchBody);
+    const QHash<QString, HelpText> texts{
+        {QStringLiteral("EN"), {QString::fromUtf16(EnglishTitle), QString::fromUtf16(EnglishBody)}},
+        {QStringLiteral("UZ"), {QString::fromUtf16(UzbekTitle), QString::fromUtf16(UzbekBody)}},
     };
-    return languageText(texts, primaryLanguage);
+    return ::helpText(texts, primaryLanguage);
 }
 
 } // namespace traintexts
