@@ -1,7 +1,8 @@
 // Plays the game on the program's own vocabulary, for looking at it under a
 // real display: train_demo [primary] [secondary] [Last_Theme] [shot@tick...],
 // where a shot is "right" or "wrong" and is fired at the given tick, as a
-// user's click on the wagon, and "pause@tick" presses the space bar.
+// user's click on the wagon, and "pause@tick" presses the space bar. Prints
+// how long each pass of the train took.
 #include "train/frmtrain.h"
 #include "train/trainrules.h"
 
@@ -9,8 +10,11 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -31,7 +35,15 @@ int main(int argc, char **argv)
         shots.insert(parts.value(1).toInt(), parts.value(0));
     }
     int ticks = 0;
+    int question = 1;
+    QElapsedTimer pass;
+    pass.start();
     QObject::connect(window->Timer1(), &QTimer::timeout, window.get(), [&] {
+        if (window->game().QuestionNumber() != question) {
+            question = window->game().QuestionNumber();
+            std::printf("pass %d: %.2f s\n", question - 1, pass.restart() / 1000.0);
+            std::fflush(stdout);
+        }
         const QString shot = shots.value(++ticks);
         if (shot.isEmpty())
             return;
