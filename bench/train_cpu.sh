@@ -4,16 +4,19 @@
 # (800x600) with a settings folder of its own (English and French, theme 1,
 # the slowest speed), idles at the menu for the given seconds, then opens
 # Exams, Game with xdotool and plays for as long. The share is the process's
-# user and system time over the wall time of each span, from /proc.
+# user and system time over the wall time of each span, from /proc; with -x
+# the X server's process id, the server's share is shown beside it.
 #
-# usage: bench/train_cpu.sh [-s seconds] <build folder>
+# usage: bench/train_cpu.sh [-s seconds] [-x server pid] <build folder>
 set -euo pipefail
 
 seconds=30
-while getopts "s:" option; do
+server=
+while getopts "s:x:" option; do
     case $option in
     s) seconds=$OPTARG ;;
-    *) echo "usage: $0 [-s seconds] <build folder>" >&2; exit 2 ;;
+    x) server=$OPTARG ;;
+    *) echo "usage: $0 [-s seconds] [-x server pid] <build folder>" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -37,21 +40,30 @@ XDG_CONFIG_HOME=$home "$build/tolvamo" >/dev/null 2>&1 &
 pid=$!
 ticks_per_second=$(getconf CLK_TCK)
 
-# User plus system time of the program so far, in clock ticks.
+# User plus system time of a process so far, in clock ticks.
 cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$pid/stat"
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# Prints the share of one CPU over the next $seconds.
+# The share of one CPU of t ticks in us microseconds.
+percent() {
+    awk -v t="$1" -v hz="$ticks_per_second" -v us="$2" \
+        'BEGIN { printf "%.1f %% of one CPU (%.2f s CPU in %.1f s)", 100 * t / hz / (us / 1e6), t / hz, us / 1e6 }'
+}
+
+# Prints the share of the program (and of the X server) over the next $seconds.
 share() {
-    local before after start end
-    before=$(cpu_ticks)
+    local before after server_before=0 server_after=0 start end
+    before=$(cpu_ticks "$pid")
+    [[ -n $server ]] && server_before=$(cpu_ticks "$server")
     start=${EPOCHREALTIME/[.,]/}
     sleep "$seconds"
-    after=$(cpu_ticks)
+    after=$(cpu_ticks "$pid")
+    [[ -n $server ]] && server_after=$(cpu_ticks "$server")
     end=${EPOCHREALTIME/[.,]/}
-    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v us=$((end - start)) \
-        'BEGIN { printf "%.1f %% of one CPU (%.2f s CPU in %.1f s)\n", 100 * t / hz / (us / 1e6), t / hz, us / 1e6 }'
+    percent $((after - before)) $((end - start))
+    [[ -n $server ]] && echo -n ";  X server: $(percent $((server_after - server_before)) $((end - start)))"
+    echo
 }
 
 # The menu greets and settles first.
