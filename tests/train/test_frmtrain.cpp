@@ -108,7 +108,8 @@ private slots:
     void confirmingTheExitClosesTheGame();
     void help_data();
     void help();
-    void aThemeOfTwoWords();
+    void smallThemes_data();
+    void smallThemes();
     void twoTicksLeaveNoTrailOnTheWindow();
 };
 
@@ -486,23 +487,38 @@ void TestFrmTrain::help()
     QCOMPARE(g.t.cues.files(), paused ? QStringList{"silent.wav"} : (QStringList{"silent.wav", "train.wav"}));
 }
 
-void TestFrmTrain::aThemeOfTwoWords()
+void TestFrmTrain::smallThemes_data()
 {
+    QTest::addColumn<int>("words");
+    QTest::addRow("1 word") << 1;
+    QTest::addRow("2 words") << 2;
+    QTest::addRow("4 words") << 4;
+}
+
+void TestFrmTrain::smallThemes()
+{
+    QFETCH(int, words);
     Game g;
-    QVERIFY(g.open(2));
+    QVERIFY(g.open(words, QStringLiteral("2")));
     g.holdTheTimer();
-    g.bringIntoView();
-    // Wagons 3 and 4 are empty: no targets.
-    g.shoot(3);
-    g.shoot(4);
-    QVERIFY(g.shots().isEmpty());
-    g.shoot(2);
-    g.shoot(1);
-    QCOMPARE(g.text("lblTryNum"), QStringLiteral("1"));
-    QCOMPARE(g.text("lblFoundNum"), QStringLiteral("1"));
-    g.finishThePass();
-    QCOMPARE(g.text("lblQNum"), QStringLiteral("2/2"));
-    QCOMPARE(g.text("lblQuest"), QStringLiteral("слово2"));
+    for (int question = 1; question <= words; ++question) {
+        QCOMPARE(g.text("lblQNum"), QStringLiteral("%1/%2").arg(question).arg(words));
+        QCOMPARE(g.text("lblQuest"), QStringLiteral("слово%1").arg(question));
+        g.bringIntoView();
+        // The wagons past the theme's words are empty: no targets.
+        for (int w = words + 1; w <= Wagons; ++w)
+            g.shoot(w);
+        QVERIFY(g.shots().isEmpty());
+        if (words > 1)
+            g.shoot(2);
+        g.shoot(1);
+        g.t.effects.played.clear();
+        g.finishThePass();
+    }
+    QCOMPARE(g.text("lblFoundNum"), QString::number(words));
+    QCOMPARE(g.text("lblTryNum"), QString::number(words > 1 ? words : 0));
+    QCOMPARE(g.t.dialogs.opened, QStringList{"frmGameOver"});
+    QVERIFY(g.window->isHidden());
 }
 
 void TestFrmTrain::twoTicksLeaveNoTrailOnTheWindow()
