@@ -33,6 +33,7 @@ namespace {
 const QString SpeedKey = QStringLiteral("ParSpeed");
 // Captions wider than their labels ("Неправильно:") shrink down to this size.
 constexpr double SmallestCaptionSize = 8.0;
+constexpr double SmallestCloudSize = 9.0;
 const char SpeedProperty[] = "speedLevel";
 
 QFont wagonFont()
@@ -110,6 +111,7 @@ void frmtrain::Form_Load()
     m_secondaryCharset = CharsetFor(state, false);
     setCharset(m_lblQuest, m_secondaryCharset);
     setCharset(m_lblQuestShadow, m_secondaryCharset);
+    m_cloudFont = m_lblQuest->font();
     setCaptions();
     showCounters();
 
@@ -216,8 +218,12 @@ void frmtrain::PaintPar(int Index)
     Recordset &rswrd = m_services.de.rswrd;
     const int asked = m_game.questions().asked(Index);
     const QString cloud = storedtext::display(m_words.value(asked - 1).secondary, m_secondaryCharset);
-    m_lblQuest->setText(cloud);
-    m_lblQuestShadow->setText(cloud);
+    // A long word shrinks to fit the cloud; the shadow shrinks with it.
+    for (QLabel *label : {m_lblQuest, m_lblQuestShadow}) {
+        label->setFont(m_cloudFont);
+        label->setText(cloud);
+        fitTextToLabel(label, SmallestCloudSize);
+    }
     const QFont font = wagonFont();
     for (int wagon = 1; wagon <= Wagons; ++wagon) {
         const int word = m_game.questions().wordOn(asked, wagon);

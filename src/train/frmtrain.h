@@ -5,6 +5,7 @@
 
 #include "core/ui/fixedwindow.h"
 
+#include <QFont>
 #include <QVector>
 
 #include <memory>
@@ -84,6 +85,8 @@ private:
     TrainView *m_view = nullptr;
     QTimer *m_Timer1 = nullptr;
     QVector<Word> m_words;
+    // The cloud word's own font, before any word shrank it.
+    QFont m_cloudFont;
     // Controls of the description, children of the window.
     QLabel *m_lblQuest = nullptr;
     QLabel *m_lblQuestShadow = nullptr;

@@ -7,6 +7,7 @@
 #include "core/store/de.h"
 #include "kontura/cmdgrafbutton.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -28,7 +29,14 @@ struct Game
 
     bool open(int words, const QString &parSpeed = QStringLiteral("0"), const QString &primary = QStringLiteral("EN"))
     {
-        if (!t.useNumberedDatabase(1, words))
+        return openOn(numberedWords(1, words), parSpeed, primary);
+    }
+
+    bool openOn(const QVector<FixtureWord> &words, const QString &parSpeed = QStringLiteral("0"),
+                const QString &primary = QStringLiteral("EN"))
+    {
+        const FixtureTheme theme{{"theme1", "тема1", "mavzu1", "thйme1", "Thema1", "tema1"}, {}};
+        if (!t.useDatabase({theme}, words))
             return false;
         t.loadCharacter();
         t.character().shown = true;
@@ -92,6 +100,7 @@ private slots:
     void captionsByLanguage_data();
     void captionsByLanguage();
     void cloudAndWagonsShowTheQuestion();
+    void aLongCloudWordShrinksWithItsShadow();
     void threeWrongHitsThenTheRightOne();
     void aWagonAlreadyShotOnlySoundsTheShot();
     void clicksThatAreNoShots_data();
@@ -207,6 +216,25 @@ void TestFrmTrain::cloudAndWagonsShowTheQuestion()
     QCOMPARE(g.text("lblQuestShadow"), QStringLiteral("слово1"));
     QCOMPARE(g.find("lblQuest")->property("charset").toInt(), 204);
     QCOMPARE(g.window->game().rightWagon(), 1);
+}
+
+void TestFrmTrain::aLongCloudWordShrinksWithItsShadow()
+{
+    QVector<FixtureWord> words = numberedWords(1, 2);
+    words[0].texts[1] = QStringLiteral("достопримечательность");
+    words[1].texts[1] = QStringLiteral("кот");
+    Game g;
+    QVERIFY(g.openOn(words, QStringLiteral("2")));
+    g.holdTheTimer();
+    QLabel *word = g.find(QStringLiteral("lblQuest"));
+    QLabel *shadow = g.find(QStringLiteral("lblQuestShadow"));
+    QVERIFY(word->font().pointSizeF() < 15.75);
+    QCOMPARE(shadow->font(), word->font());
+    QVERIFY(QFontMetricsF(word->font()).horizontalAdvance(word->text()) <= word->width());
+    g.finishThePass();
+    QCOMPARE(word->text(), QStringLiteral("кот"));
+    QCOMPARE(word->font().pointSizeF(), 15.75);
+    QCOMPARE(shadow->font(), word->font());
 }
 
 void TestFrmTrain::threeWrongHitsThenTheRightOne()
