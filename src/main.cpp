@@ -1,6 +1,8 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
+#include "core/ui/messagewindow.h"
 #include "core/ui/programfonts.h"
+#include "core/ui/programicon.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
@@ -9,7 +11,6 @@
 #include "train/frmtrain.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace {
 
@@ -32,13 +33,11 @@ SectionWindows sectionsOf(Services &services)
     return sections;
 }
 
-// Until the Dictionary exists, the command line "d" finds a plain notice.
+// Until the Dictionary exists, the command line "d" finds a notice; closing it ends the program.
 std::unique_ptr<QWidget> dictionaryStandIn()
 {
-    auto window = std::make_unique<QLabel>(QStringLiteral("The Dictionary is not available yet."));
-    window->setAlignment(Qt::AlignCenter);
-    window->setFixedSize(400, 120);
-    window->setWindowTitle(QStringLiteral("Tolvamo"));
+    auto window = std::make_unique<MessageWindow>(QMessageBox::Information, QStringLiteral("Tolvamo"),
+                                                  QStringLiteral("The Dictionary is not available yet."));
     window->show();
     return window;
 }
@@ -51,6 +50,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Tolvamo"));
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
     installProgramFonts();
+    app.setWindowIcon(programIcon());
 
     ProgramServices program;
     Services &services = program.services;

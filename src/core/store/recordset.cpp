@@ -14,6 +14,7 @@ bool Recordset::Open()
     m_columns = std::move(result.columns);
     m_rows = std::move(result.rows);
     m_current = 0;
+    m_failed = !result.ok;
     return result.ok;
 }
 

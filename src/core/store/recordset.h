@@ -22,8 +22,10 @@ public:
     QVariantList Parameters;
 
     // Runs the query, dropping the rows of the last run first. False (and no
-    // rows) when the database cannot answer it.
+    // rows) when the database cannot answer it; failed() says so until the
+    // next run, and the connection's lastError() says why.
     bool Open();
+    bool failed() const { return m_failed; }
     void Close();
 
     int RecordCount() const { return int(m_rows.size()); }
@@ -45,4 +47,5 @@ private:
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     int m_current = 0;
+    bool m_failed = false;
 };
