@@ -5,6 +5,7 @@
 #include "train/trainview.h"
 
 #include "core/character/speakingcharacter.h"
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/programfolder.h"
 #include "core/services.h"
@@ -117,9 +118,14 @@ void frmtrain::Form_Load()
 
     imgSpeedClick_Click(speedLevel(m_services.settings.ReadSetting(SpeedKey)));
 
-    if (!loadWords()) {
+    Recordset &rswrd = m_services.de.rswrd;
+    De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));
+    const bool failed = ReportFailedQuery(m_services, rswrd);
+    if (!failed && !loadWords()) {
         m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
                                    QStringLiteral("There are no words in this theme"), QMessageBox::Ok);
+    }
+    if (m_words.isEmpty()) {
         // The menu gets its character back as it was.
         if (m_CharacterWasVisible && state.Character)
             state.Character->show();
@@ -151,14 +157,11 @@ void frmtrain::setCaptions()
     }
 }
 
-// The words of the current theme, in the store's order; their pictures are
-// read from the store when a question needs them.
+// The words of the current theme from the words query, in the store's order;
+// their pictures are read from the store when a question needs them.
 bool frmtrain::loadWords()
 {
     Recordset &rswrd = m_services.de.rswrd;
-    const int count = De::requery(rswrd, queries::WordsOfTheme(m_services.state.CurrentTheme));
-    if (count < 1)
-        return false;
     const QString primaryColumn = languages::LanguageColumn(m_services.state.PrimaryLanguage);
     const QString secondaryColumn = languages::LanguageColumn(m_services.state.SecondaryLanguage);
     m_words.clear();

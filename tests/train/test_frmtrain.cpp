@@ -4,6 +4,7 @@
 #include "train/frmtrain.h"
 #include "train/trainrules.h"
 
+#include "core/store/connection.h"
 #include "core/store/de.h"
 #include "kontura/cmdgrafbutton.h"
 
@@ -96,7 +97,8 @@ private slots:
     void opening();
     void speedFromTheSetting_data();
     void speedFromTheSetting();
-    void anEmptyThemeShowsNoGame();
+    void noWordsNoGame_data();
+    void noWordsNoGame();
     void captionsByLanguage_data();
     void captionsByLanguage();
     void cloudAndWagonsShowTheQuestion();
@@ -166,10 +168,31 @@ void TestFrmTrain::speedFromTheSetting()
         QCOMPARE(g.find(QStringLiteral("imgSpeed%1").arg(k))->isVisible(), k == level);
 }
 
-void TestFrmTrain::anEmptyThemeShowsNoGame()
+void TestFrmTrain::noWordsNoGame_data()
 {
+    QTest::addColumn<bool>("readError");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addRow("an empty theme") << false << "No words" << "There are no words in this theme"
+                                    << QMessageBox::Warning;
+    // The database goes bad after start-up: the fault is named, not taken for an empty theme.
+    QTest::addRow("a read error") << true << "Error" << "The vocabulary database cannot be read: no such table: wrd"
+                                  << QMessageBox::Critical;
+}
+
+void TestFrmTrain::noWordsNoGame()
+{
+    QFETCH(bool, readError);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
     TestServices t;
-    QVERIFY(t.useNumberedDatabase(2, 0));
+    QVERIFY(t.useNumberedDatabase(2, readError ? 5 : 0));
+    if (readError) {
+        QVERIFY(t.de.Connection1.check());
+        QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table wrd")));
+    }
     t.loadCharacter();
     t.character().shown = true;
     t.state.CurrentTheme = 1;
@@ -177,9 +200,9 @@ void TestFrmTrain::anEmptyThemeShowsNoGame()
     t.state.SecondaryLanguage = QStringLiteral("DE");
     QVERIFY(!LoadTrain(t.services, nullptr));
     QCOMPARE(t.dialogs.messages.size(), 1);
-    QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("There are no words in this theme"));
-    QCOMPARE(t.dialogs.messages.first().title, QStringLiteral("No words"));
-    QCOMPARE(t.dialogs.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(t.dialogs.messages.first().text, text);
+    QCOMPARE(t.dialogs.messages.first().title, title);
+    QCOMPARE(t.dialogs.messages.first().icon, icon);
     QVERIFY(t.cues.played.isEmpty());
     // The menu's character comes back as it was.
     QVERIFY(t.character().shown);
