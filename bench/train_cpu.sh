@@ -68,6 +68,10 @@ share() {
 
 # The menu greets and settles first.
 sleep 8
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "$0: the program ended before the measurement (is the display $DISPLAY up?)" >&2
+    exit 1
+fi
 echo -n "menu, idle:      "
 share
 # Exams opens its three small items on hover; the third is Game.
