@@ -8,6 +8,7 @@
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
 #include "themes/frmtheme.h"
+#include "train/frmtrain.h"
 #include "typing/frmtype.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ SectionWindows sectionsOf(Services &services)
     sections.test = board;
     sections.typing = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<frmType>(services, parent);
+    };
+    sections.train = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return LoadTrain(services, parent);
     };
     return sections;
 }
