@@ -88,7 +88,7 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
-    ok = ok && exec(db, "COMMIT");
+    ok = ok && exec(db, vocabularysql::CreateIndexes) && exec(db, "COMMIT");
     sqlite3_close(db);
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "core/store/connection.h"
 
+#include "core/store/likepattern.h"
 #include "core/store/storedtext.h"
 
 #include <QCollator>
@@ -10,14 +11,16 @@
 namespace vocabularysql {
 namespace {
 
-QString argText(sqlite3_value *value)
-{
-    const auto *data = static_cast<const char16_t *>(sqlite3_value_text16(value));
-    if (!data)
-        return {};
-    return QString::fromUtf16(data, sqlite3_value_bytes16(value) / 2);
-}
+// A query without an order, as the Dictionary's list at its first opening,
+// reads the words in the order they are stored. SQLite would answer it from
+// a language's index instead, in that language's order, because the index is
+// narrower than the rows with their pictures; it is told once, before it
+// starts, to scan an index only for an order or a condition.
+[[maybe_unused]] const bool storedOrderKept =
+    sqlite3_config(SQLITE_CONFIG_COVERING_INDEX_SCAN, 0) == SQLITE_OK;
 
+// The search's `like`: the pattern is folded once per statement and kept
+// with it; each row's text is matched from its UTF-8 bytes.
 void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL
@@ -25,7 +28,18 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_int(context, like(argText(argv[0]), argText(argv[1])) ? 1 : 0);
+    const auto bytesOf = [](sqlite3_value *value) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return std::string_view(text ? text : "", std::size_t(sqlite3_value_bytes(value)));
+    };
+    if (const auto *kept = static_cast<const LikePattern *>(sqlite3_get_auxdata(context, 0))) {
+        sqlite3_result_int(context, kept->matchesUtf8(bytesOf(argv[1])) ? 1 : 0);
+        return;
+    }
+    auto *pattern = new LikePattern(LikePattern::fromUtf8(bytesOf(argv[0])));
+    sqlite3_result_int(context, pattern->matchesUtf8(bytesOf(argv[1])) ? 1 : 0);
+    // SQLite owns it from here, and may drop it at once.
+    sqlite3_set_auxdata(context, 0, pattern, [](void *kept) { delete static_cast<LikePattern *>(kept); });
 }
 
 int collate(void *which, int lengthA, const void *a, int lengthB, const void *b)
@@ -54,26 +68,7 @@ int ordered(int collated, const QString &a, const QString &b)
 
 bool like(const QString &pattern, const QString &text)
 {
-    const QString p = pattern.toCaseFolded();
-    const QString t = text.toCaseFolded();
-    qsizetype pi = 0, ti = 0, starP = -1, starT = 0;
-    while (ti < t.size()) {
-        if (pi < p.size() && (p[pi] == QLatin1Char('_') || p[pi] == t[ti])) {
-            ++pi;
-            ++ti;
-        } else if (pi < p.size() && p[pi] == QLatin1Char('%')) {
-            starP = pi++;
-            starT = ti;
-        } else if (starP >= 0) {
-            pi = starP + 1;
-            ti = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (pi < p.size() && p[pi] == QLatin1Char('%'))
-        ++pi;
-    return pi == p.size();
+    return LikePattern(pattern).matches(text);
 }
 
 int compareWestern(const QString &a, const QString &b)
@@ -100,10 +95,19 @@ const char *const CreateTables =
     " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
     " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western);";
 
+// Each index holds one language's texts in the order of its column's
+// collation, with the word id: the search reads it alone, in the order it
+// lists, and never the rows with their pictures.
+const char *const CreateIndexes =
+    "CREATE INDEX wrd_tema ON wrd(tema);"
+    "CREATE INDEX wrd_en ON wrd(en); CREATE INDEX wrd_ru ON wrd(ru);"
+    "CREATE INDEX wrd_uz ON wrd(uz); CREATE INDEX wrd_fr ON wrd(fr);"
+    "CREATE INDEX wrd_De ON wrd(De); CREATE INDEX wrd_sp ON wrd(sp);";
+
 void registerFunctions(sqlite3 *db)
 {
-    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
+                            nullptr, nullptr);
     static int cyrillic = 1;
     sqlite3_create_collation(db, WesternCollation, SQLITE_UTF16, nullptr, collate);
     sqlite3_create_collation(db, CyrillicCollation, SQLITE_UTF16, &cyrillic, collate);

@@ -55,6 +55,8 @@ void registerFunctions(sqlite3 *db);
 // The table definitions of the vocabulary database, with each text column
 // ordered by the collation of its language.
 extern const char *const CreateTables;
+// The indexes of `wrd`: by theme, and one per language column for the search.
+extern const char *const CreateIndexes;
 bool like(const QString &pattern, const QString &text);
 int compareWestern(const QString &a, const QString &b);
 int compareCyrillic(const QString &a, const QString &b);

@@ -46,13 +46,23 @@ bool Recordset::atEnd() const
 
 QVariant Recordset::field(const QString &name) const
 {
-    if (atEnd())
-        return {};
+    return value(m_current, columnIndex(name));
+}
+
+int Recordset::columnIndex(const QString &name) const
+{
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_columns.at(c).compare(name, Qt::CaseInsensitive) == 0)
-            return m_rows.at(m_current).value(c);
+            return c;
     }
-    return {};
+    return -1;
+}
+
+QVariant Recordset::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    return m_rows.at(row).value(column);
 }
 
 QString Recordset::text(const QString &name) const

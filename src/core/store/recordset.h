@@ -40,6 +40,13 @@ public:
     int integer(const QString &name) const;
     QByteArray blob(const QString &name) const;
 
+    // Any row by its position (from 0), without moving: a list shows the
+    // rows it needs straight from the set. The column by name, without
+    // regard to case, -1 when there is none; a position or column that is
+    // not there reads as empty.
+    int columnIndex(const QString &name) const;
+    QVariant value(int row, int column) const;
+
 private:
     Connection &m_connection;
     QStringList m_columns;
