@@ -95,13 +95,14 @@ int runMenu(QApplication &app, const QString &shot)
     };
     FirstPaint firstPaint(shot, &app);
     StartWindows windows;
-    windows.menu = [&services, &sections, &firstPaint]() -> QWidget * {
-        frmstart *menu = ShowMainMenu(services, sections);
+    windows.menu = [&services, &sections, &firstPaint]() -> std::unique_ptr<QWidget> {
+        std::unique_ptr<frmstart> menu = ShowMainMenu(services, sections);
         if (menu)
             menu->installEventFilter(&firstPaint);
         return menu;
     };
-    if (!Main(QString(), services, windows))
+    const std::unique_ptr<QWidget> menu = Main(QString(), services, windows);
+    if (!menu)
         return fail("the program ended at start");
     const int result = app.exec();
     home.remove();

@@ -29,10 +29,9 @@ SectionWindows sectionsOf(Services &services)
 }
 
 // Until the Dictionary exists, the command line "d" finds a plain notice.
-QWidget *dictionaryStandIn()
+std::unique_ptr<QWidget> dictionaryStandIn()
 {
-    auto *window = new QLabel(QStringLiteral("The Dictionary is not available yet."));
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto window = std::make_unique<QLabel>(QStringLiteral("The Dictionary is not available yet."));
     window->setAlignment(Qt::AlignCenter);
     window->setFixedSize(400, 120);
     window->setWindowTitle(QStringLiteral("Tolvamo"));
@@ -55,7 +54,9 @@ int main(int argc, char *argv[])
     StartWindows windows;
     windows.menu = [&services] { return ShowMainMenu(services, sectionsOf(services)); };
     windows.dictionary = [] { return dictionaryStandIn(); };
-    if (!Main(commandLineOf(app.arguments()), services, windows))
+    // Destroyed before the services, which the window uses to its end.
+    const std::unique_ptr<QWidget> window = Main(commandLineOf(app.arguments()), services, windows);
+    if (!window)
         return 1;
     return app.exec();
 }

@@ -11,18 +11,6 @@
 
 namespace boardrules {
 
-int pixels(double twips)
-{
-    return int(std::lround(twips / TwipsPerPixel));
-}
-
-QRect pixels(const QRect &twips)
-{
-    const int left = pixels(twips.left());
-    const int top = pixels(twips.top());
-    return {left, top, pixels(twips.left() + twips.width()) - left, pixels(twips.top() + twips.height()) - top};
-}
-
 void ShuffleCards(int cards, RandomSource &random, QVector<int> &CardOrder, ChoiceTable &table)
 {
     random.reseed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/twips.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,7 +17,6 @@ class RandomSource;
 namespace boardrules {
 
 // Lengths of the board are kept in twips, as the board is laid out.
-inline constexpr int TwipsPerPixel = 15;
 inline constexpr int Columns = 5;
 inline constexpr int PictureWidth = 1815;  // 121 px
 inline constexpr int PictureHeight = 1695; // 113 px
@@ -27,10 +28,6 @@ inline constexpr int LabelLineHeight = 210;
 inline constexpr int CardsWithoutScrolling = 20;
 inline constexpr int ShortCardAreaHeight = 7200; // 480 px
 inline constexpr int CardAreaWidth = 10000;      // 666 2/3 px, wider than the viewport
-
-// Whole pixels of a length in twips (to the nearest pixel).
-int pixels(double twips);
-QRect pixels(const QRect &twips);
 
 // Card order, N random transpositions of 1..N after a re-seed, then the choice
 // table after another re-seed. CardOrder[i - 1] is the word row of card i.

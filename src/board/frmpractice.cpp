@@ -506,7 +506,7 @@ void frmPractice::chooseRight()
     card.lblSL->show();
     m_counters.countRight();
     showCounters();
-    PlayCue(m_services, QStringLiteral("Right"));
+    PlayCue(m_services, Cue::Right);
     SpeakWord(m_services, card.secondaryWord);
     if (SpeakingCharacter *character = m_services.state.Character)
         character->play(rightAnimation(m_services.clock.secondsSinceMidnight()));
@@ -521,7 +521,7 @@ void frmPractice::chooseWrong()
         character->stop();
         character->play(wrongAnimation(m_services.clock.secondsSinceMidnight()));
     }
-    PlayCue(m_services, QStringLiteral("Wrong"));
+    PlayCue(m_services, Cue::Wrong);
 }
 
 void frmPractice::tmrBlink_Timer()

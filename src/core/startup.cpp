@@ -7,15 +7,16 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QWidget>
 
-bool Main(const QString &commandLine, Services &services, const StartWindows &windows)
+std::unique_ptr<QWidget> Main(const QString &commandLine, Services &services, const StartWindows &windows)
 {
     services.state.DictionaryOpen = false;
     const QString database = programFolder() + QStringLiteral("/tolvamo.dat");
     if (!QFileInfo(database).isFile()) {
         services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
                                  QStringLiteral("No vocabulary database found"));
-        return false;
+        return nullptr;
     }
     services.de.Connection1.ConnectionString = connectionStringFor(database);
     // A file that is there but no readable vocabulary would fail in every window.
@@ -23,12 +24,12 @@ bool Main(const QString &commandLine, Services &services, const StartWindows &wi
         services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
                                  QStringLiteral("The vocabulary database cannot be read: %1")
                                      .arg(services.de.Connection1.lastError()));
-        return false;
+        return nullptr;
     }
     const bool dictionaryOnly = commandLine == QLatin1String("d");
     services.state.MenuStarted = !dictionaryOnly;
     const auto &open = dictionaryOnly ? windows.dictionary : windows.menu;
-    return open && open() != nullptr;
+    return open ? open() : nullptr;
 }
 
 QString commandLineOf(const QStringList &arguments)

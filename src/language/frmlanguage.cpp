@@ -231,7 +231,7 @@ void frmLanguage::imgRightBlank_Click(int row)
 
 void frmLanguage::choose(int row, QLabel *flag, QString &language, const QString &key)
 {
-    PlayCue(m_services, QStringLiteral("Click"));
+    PlayCue(m_services, Cue::Click);
     if (flag)
         flag->setPixmap(flagPicture(row));
     language = languagerules::codeOfRow(row);

@@ -352,14 +352,12 @@ void frmstart::waveGoodbye()
     wait.exec();
 }
 
-frmstart *ShowMainMenu(Services &services, SectionWindows sections)
+std::unique_ptr<frmstart> ShowMainMenu(Services &services, SectionWindows sections)
 {
-    auto *menu = new frmstart(services, std::move(sections));
-    if (!menu->Form_Load()) {
-        delete menu;
+    auto menu = std::make_unique<frmstart>(services, std::move(sections));
+    if (!menu->Form_Load())
         return nullptr;
-    }
-    QObject::connect(menu, &frmstart::programEnds, QCoreApplication::instance(),
+    QObject::connect(menu.get(), &frmstart::programEnds, QCoreApplication::instance(),
                      [] { QCoreApplication::exit(0); });
     menu->show();
     menu->Form_Activate();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 struct Services;
@@ -94,4 +95,4 @@ private:
 // Makes the main menu, runs its start-up and shows it; programEnds quits the
 // application. Null when the program must end at once (the user declined to
 // go on with the screen size).
-frmstart *ShowMainMenu(Services &services, SectionWindows sections);
+std::unique_ptr<frmstart> ShowMainMenu(Services &services, SectionWindows sections);

@@ -47,7 +47,7 @@ void frmAbout::cmdClose_MouseUp()
 
 QString aboutText()
 {
-    return QStringLiteral("Tolvamo 1.8 (October 6, 2003)\n"
+    return QStringLiteral("Tolvamo " TOLVAMO_VERSION " (October 6, 2003)\n"
                           "\n"
                           "Learning the words of a foreign language through pictures.\n"
                           "\n"

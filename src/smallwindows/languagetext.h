@@ -10,3 +10,15 @@ using LanguageTexts = QHash<QString, QString>;
 // English one for German, Russian and Spanish users (the program's rule for
 // help and message texts), else empty.
 QString languageText(const LanguageTexts &byLanguage, const QString &primary);
+
+// A window's help: its title and its text, shown on the help window with a
+// carriage return between them.
+struct HelpText
+{
+    QString title;
+    QString body;
+};
+
+// The help for the native language by the rule of languageText; empty when
+// there is none.
+QString helpText(const QHash<QString, HelpText> &byLanguage, const QString &primary);

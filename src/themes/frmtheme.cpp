@@ -127,15 +127,15 @@ void frmTheme::buildGrid(int charset)
         tile.imgBlue = new QLabel(m_picture2);
         tile.imgBlue->setPixmap(frame);
         tile.imgBlue->setScaledContents(true);
-        tile.imgBlue->setGeometry(themegrid::pixels(themegrid::frameRect(i)));
+        tile.imgBlue->setGeometry(pixels(themegrid::frameRect(i)));
 
         tile.imgPic = new QLabel(m_picture2);
         tile.imgPic->setScaledContents(true);
-        tile.imgPic->setGeometry(themegrid::pixels(themegrid::pictureRect(i)));
+        tile.imgPic->setGeometry(pixels(themegrid::pictureRect(i)));
         tile.imgPic->setMouseTracking(true);
 
         tile.lblTheme = new QLabel(m_picture2);
-        tile.lblTheme->setGeometry(themegrid::pixels(themegrid::nameRect(i)));
+        tile.lblTheme->setGeometry(pixels(themegrid::nameRect(i)));
         tile.lblTheme->setFrameStyle(QFrame::Box | QFrame::Plain);
         tile.lblTheme->setAlignment(Qt::AlignCenter);
         tile.lblTheme->setFont(nameFont);
@@ -156,8 +156,8 @@ void frmTheme::buildGrid(int charset)
     }
 
     const int height = themegrid::gridHeight(themeCount());
-    m_picture2->setGeometry(0, 0, int(std::ceil(themegrid::GridWidth / double(themegrid::TwipsPerPixel))),
-                            int(std::ceil(height / double(themegrid::TwipsPerPixel))));
+    m_picture2->setGeometry(0, 0, int(std::ceil(themegrid::GridWidth / double(TwipsPerPixel))),
+                            int(std::ceil(height / double(TwipsPerPixel))));
     m_picMain->setContent(m_picture2, height, themegrid::ViewportHeight);
 
     // The red frame lies over the chosen theme's frame, the pictures in front of both.
@@ -191,7 +191,7 @@ void frmTheme::moveRedFrame(int i)
 
 void frmTheme::chooseTheme(int i)
 {
-    PlayCue(m_services, QStringLiteral("Click"));
+    PlayCue(m_services, Cue::Click);
     moveRedFrame(i);
     m_services.settings.WriteSetting(QStringLiteral("Last_Theme"), QString::number(i));
     m_services.state.CurrentTheme = qint16(i);

@@ -27,12 +27,6 @@ QRect nameRect(int theme)
     return QRect(frame.left(), frame.top() + FrameHeight + NameGap, FrameWidth, NameHeight);
 }
 
-QRect pixels(const QRect &twips)
-{
-    auto px = [](int t) { return int(std::lround(t / double(TwipsPerPixel))); };
-    return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
-}
-
 int gridHeight(int count, int viewportHeight)
 {
     if (count < 1)

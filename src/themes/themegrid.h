@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/twips.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,7 +24,6 @@ inline constexpr int PictureHeight = 1050;
 inline constexpr int NameGap = 10;
 inline constexpr int NameHeight = 255;
 inline constexpr int BottomMargin = 50;
-inline constexpr int TwipsPerPixel = 15;
 // The viewport that shows the grid, in pixels on the window, and its height in twips.
 inline constexpr QRect Viewport(34, 80, 713, 505);
 inline constexpr int ViewportHeight = Viewport.height() * TwipsPerPixel;
@@ -38,8 +39,6 @@ QRect frameRect(int theme);
 QRect pictureRect(int theme);
 QRect nameRect(int theme);
 
-// A rectangle in twips on the screen: whole pixels, to the nearest.
-QRect pixels(const QRect &twips);
 
 // The grid's height for `count` themes: the last name's bottom plus a margin,
 // and never less than the viewport's height.

@@ -15,11 +15,13 @@ class TestStartup : public QObject
     {
         QStringList windows;
         StartWindows starts;
-        QWidget widget;
         Opened()
         {
-            starts.menu = [this] { windows << QStringLiteral("menu"); return &widget; };
-            starts.dictionary = [this] { windows << QStringLiteral("dictionary"); return &widget; };
+            starts.menu = [this] { windows << QStringLiteral("menu"); return std::make_unique<QWidget>(); };
+            starts.dictionary = [this] {
+                windows << QStringLiteral("dictionary");
+                return std::make_unique<QWidget>();
+            };
         }
     };
 

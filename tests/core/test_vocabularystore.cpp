@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -168,34 +170,35 @@ private slots:
         QCOMPARE(shown, found);
     }
 
-    void blobPictureThroughTheScratchFile()
+    void blobPictureDecodedInMemory()
     {
+        // A planted windir folder stays empty: the picture never passes through a file.
         TestServices t;
+        QTemporaryDir windir;
+        qputenv("windir", QFile::encodeName(windir.path()));
         const QByteArray big = fixtureJpeg(Qt::red, 200, 200);
         const QByteArray small = fixtureJpeg(Qt::blue, 10, 10);
-        QVERIFY(big.size() > small.size());
         QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}},
-                              {{1, {QStringLiteral("big")}, big}, {1, {QStringLiteral("small")}, small}}));
+                              {{1, {QStringLiteral("big")}, big},
+                               {1, {QStringLiteral("small")}, small},
+                               {1, {QStringLiteral("broken")}, QByteArray("not a picture")},
+                               {1, {QStringLiteral("half")}, big.left(big.size() / 8)}}));
+        QVERIFY(runOnDatabase(t.folder() + QStringLiteral("/vocabulary1.dat"),
+                              QStringLiteral("insert into wrd (tema, en, rasm) values (1, 'empty', x'')")));
         Recordset &words = t.de.rswrd;
         De::requery(words, queries::WordsOfTheme(1));
-        words.MoveFirst();
-        QCOMPARE(LoadBlobPicture(words, QStringLiteral("rasm")).size(), QSize(200, 200));
-        words.MoveNext();
-        const QPixmap second = LoadBlobPicture(words, QStringLiteral("rasm"));
-        QCOMPARE(second.size(), QSize(10, 10));
-        // The shorter picture leaves no tail of the longer one behind.
-        QCOMPARE(QFileInfo(scratchPicturePath()).size(), qint64(small.size()));
-    }
-
-    void brokenPictureGivesNullPixmap()
-    {
-        TestServices t;
-        QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}}, {{1, {QStringLiteral("x")}, QByteArray("not a picture")}}));
-        De::requery(t.de.rswrd, queries::WordsOfTheme(1));
-        t.de.rswrd.MoveFirst();
-        QVERIFY(LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
-        t.de.rswrd.MoveNext();
-        QVERIFY(LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
+        QHash<QString, QSize> sizes;
+        for (words.MoveFirst(); !words.atEnd(); words.MoveNext()) {
+            const QPixmap picture = LoadBlobPicture(words, QStringLiteral("rasm"));
+            sizes.insert(words.text(QStringLiteral("en")), picture.isNull() ? QSize() : picture.size());
+        }
+        QCOMPARE(sizes.value(QStringLiteral("big")), QSize(200, 200));
+        QCOMPARE(sizes.value(QStringLiteral("small")), QSize(10, 10));
+        QCOMPARE(sizes.value(QStringLiteral("broken")), QSize());
+        QCOMPARE(sizes.value(QStringLiteral("empty")), QSize());
+        QVERIFY(sizes.contains(QStringLiteral("half")));
+        QVERIFY(QDir(windir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        qunsetenv("windir");
     }
 
     void connectionCheck_data()

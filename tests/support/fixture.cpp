@@ -109,8 +109,6 @@ TestServices::TestServices()
 {
     setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
     installProgramFonts();
-    // Tests run side by side: each keeps its own scratch picture file.
-    qputenv("windir", QFile::encodeName(m_dir.path()));
 }
 
 bool TestServices::useDatabase(const QVector<FixtureTheme> &themes, const QVector<FixtureWord> &words)

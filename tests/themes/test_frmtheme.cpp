@@ -62,9 +62,9 @@ void TestFrmTheme::opensAtTopLeftWithTheGrid()
     QCOMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.size(), QSize(800, 600));
     for (int i : {1, 7, 8, 14, 21}) {
-        QCOMPARE(window.imgBlue(i)->geometry(), themegrid::pixels(themegrid::frameRect(i)));
-        QCOMPARE(window.imgPic(i)->geometry(), themegrid::pixels(themegrid::pictureRect(i)));
-        QCOMPARE(window.lblTheme(i)->geometry(), themegrid::pixels(themegrid::nameRect(i)));
+        QCOMPARE(window.imgBlue(i)->geometry(), pixels(themegrid::frameRect(i)));
+        QCOMPARE(window.imgPic(i)->geometry(), pixels(themegrid::pictureRect(i)));
+        QCOMPARE(window.lblTheme(i)->geometry(), pixels(themegrid::nameRect(i)));
         QVERIFY(!window.imgPic(i)->pixmap().isNull());
     }
     QCOMPARE(window.imgBlue(8)->pos(), QPoint(3, 102));

@@ -43,9 +43,9 @@ void TestThemeGrid::tilePositions()
 void TestThemeGrid::pixels()
 {
     // 1527 twips are 101.8 pixels; sizes are whole pixels.
-    QCOMPARE(themegrid::pixels(themegrid::frameRect(8)), QRect(3, 102, 98, 80));
-    QCOMPARE(themegrid::pixels(themegrid::frameRect(14)), QRect(607, 102, 98, 80));
-    QCOMPARE(themegrid::pixels(themegrid::nameRect(1)), QRect(3, 82, 98, 17));
+    QCOMPARE(::pixels(themegrid::frameRect(8)), QRect(3, 102, 98, 80));
+    QCOMPARE(::pixels(themegrid::frameRect(14)), QRect(607, 102, 98, 80));
+    QCOMPARE(::pixels(themegrid::nameRect(1)), QRect(3, 82, 98, 17));
 }
 
 void TestThemeGrid::gridHeight_data()

@@ -16,27 +16,43 @@ QString path(const QString &file)
 
 namespace {
 
-struct Cue
+struct CueFile
 {
+    Cue cue;
     QLatin1String name;
     const QString &file;
     bool repeat;
 };
 
+const std::array<CueFile, 5> &cueFiles()
+{
+    static const std::array<CueFile, 5> files{{
+        {Cue::Click, QLatin1String("Click"), sounds::ClickFile, false},
+        {Cue::Right, QLatin1String("Right"), sounds::RightFile, false},
+        {Cue::Wrong, QLatin1String("Wrong"), sounds::WrongFile, false},
+        {Cue::Train, QLatin1String("Train"), sounds::TrainFile, true},
+        {Cue::Silent, QLatin1String("Silent"), sounds::SilentFile, false},
+    }};
+    return files;
+}
+
 } // namespace
+
+void PlayCue(Services &services, Cue cue)
+{
+    for (const CueFile &file : cueFiles()) {
+        if (file.cue == cue) {
+            services.cues.play(sounds::path(file.file), file.repeat);
+            return;
+        }
+    }
+}
 
 void PlayCue(Services &services, const QString &name)
 {
-    static const std::array<Cue, 5> cues{{
-        {QLatin1String("Click"), sounds::ClickFile, false},
-        {QLatin1String("Right"), sounds::RightFile, false},
-        {QLatin1String("Wrong"), sounds::WrongFile, false},
-        {QLatin1String("Train"), sounds::TrainFile, true},
-        {QLatin1String("Silent"), sounds::SilentFile, false},
-    }};
-    for (const Cue &cue : cues) {
-        if (name == cue.name) {
-            services.cues.play(sounds::path(cue.file), cue.repeat);
+    for (const CueFile &file : cueFiles()) {
+        if (name == file.name) {
+            PlayCue(services, file.cue);
             return;
         }
     }

@@ -20,6 +20,13 @@ QString path(const QString &file);
 
 } // namespace sounds
 
+// The five sound cues.
+enum class Cue { Click, Right, Wrong, Train, Silent };
+
+// Plays a cue through the cue output and returns at once; Train repeats
+// until another cue starts.
+void PlayCue(Services &services, Cue cue);
+
 // Plays one of the five cues by name ("Click", "Right", "Wrong", "Train",
 // "Silent", compared exactly) through the cue output and returns at once;
 // "Train" repeats until another cue starts. Any other name plays nothing.

@@ -65,29 +65,11 @@ QString Translation(const QString &code, int wordId)
 
 } // namespace queries
 
-QString scratchPicturePath()
-{
-    const QString windir = qEnvironmentVariable("windir");
-    if (!windir.isEmpty())
-        return windir + QStringLiteral("/temp/tmp.jpg");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-           + QStringLiteral("/Dasvil Software/Tolvamo/tmp.jpg");
-}
-
 QPixmap LoadBlobPicture(const Recordset &set, const QString &field)
 {
-    const QString path = scratchPicturePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        QFile scratch(path);
-        // Truncate, so a shorter picture never keeps the tail of a longer one.
-        if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {};
-        const QByteArray bytes = set.blob(field);
-        if (scratch.write(bytes) != bytes.size())
-            return {};
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return QPixmap::fromImage(reader.read());
+    // Decoded from memory: nothing is written, so no other program or second
+    // copy of this one can see or redirect the bytes.
+    QPixmap picture;
+    picture.loadFromData(set.blob(field));
+    return picture;
 }

@@ -43,10 +43,6 @@ Search DictionarySearch(const QString &code, const QString &typed);
 QString Translation(const QString &code, int wordId);
 } // namespace queries
 
-// The picture held in a blob field of the current row, decoded through the one
-// scratch picture file. A null pixmap when the bytes are no picture.
+// The picture held in a blob field of the current row, decoded in memory. A
+// null pixmap when the bytes are empty or no picture.
 QPixmap LoadBlobPicture(const Recordset &set, const QString &field);
-
-// Where the scratch picture file lives: under %windir%\temp when that is set,
-// otherwise in the user's own cache folder.
-QString scratchPicturePath();

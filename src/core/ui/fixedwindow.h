@@ -19,6 +19,8 @@ public:
     const WindowDescription &description() const { return m_description; }
     kontura::cmdGrafButton *button(const QString &name) const { return m_description.button(name); }
     QLabel *label(const QString &name) const { return m_description.label(name); }
+    // The named control as T; throws on a wrong name or class (see WindowDescription::require).
+    template <typename T> T *require(const QString &name) const { return m_description.template require<T>(name); }
 
 protected:
     // Only the program closes the window (its answer is read after it

@@ -1,14 +1,12 @@
 #include "core/ui/scrolltrack.h"
 
+#include "core/ui/twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr int TwipsPerPixel = 15;
-}
 
 namespace scrolltrack {
 

@@ -13,7 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -75,11 +80,95 @@ void setUpImage(QLabel *image, const QJsonObject &properties)
     image->setScaledContents(properties.value(QStringLiteral("Stretch")).toBool(false));
 }
 
+void setUpFontAndColours(QWidget *widget, const QJsonObject &properties, const QFont &hostFont)
+{
+    if (properties.contains(QStringLiteral("Font")))
+        widget->setFont(JsonPropertyBag::fontFromJson(properties.value(QStringLiteral("Font")).toObject(), hostFont));
+    QPalette palette = widget->palette();
+    bool ok = false;
+    const kontura::Color fore = JsonPropertyBag::colorFromJson(properties.value(QStringLiteral("ForeColor")), &ok);
+    if (ok) {
+        palette.setColor(QPalette::Text, kontura::resolveColor(fore, palette));
+        palette.setColor(QPalette::WindowText, kontura::resolveColor(fore, palette));
+        palette.setColor(QPalette::ButtonText, kontura::resolveColor(fore, palette));
+    }
+    const kontura::Color back = JsonPropertyBag::colorFromJson(properties.value(QStringLiteral("BackColor")), &ok);
+    if (ok)
+        palette.setColor(QPalette::Base, kontura::resolveColor(back, palette));
+    widget->setPalette(palette);
+}
+
+using Kinds = QHash<QString, WindowDescription::ControlMaker>;
+
+// The kinds every window can name; Kontura's buttons come from its factory.
+Kinds &controlKinds()
+{
+    static Kinds kinds{
+        {QStringLiteral("Label"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *label = new QLabel(host);
+             setUpLabel(label, properties, host->font());
+             return label;
+         }},
+        {QStringLiteral("Image"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *image = new QLabel(host);
+             setUpImage(image, properties);
+             return image;
+         }},
+        {QStringLiteral("TextBox"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *box = new QLineEdit(host);
+             setUpFontAndColours(box, properties, host->font());
+             if (properties.contains(QStringLiteral("MaxLength")))
+                 box->setMaxLength(properties.value(QStringLiteral("MaxLength")).toInt());
+             box->setAlignment(alignmentOf(properties) & Qt::AlignHorizontal_Mask);
+             return box;
+         }},
+        {QStringLiteral("ProgressBar"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *bar = new QProgressBar(host);
+             bar->setRange(properties.value(QStringLiteral("Minimum")).toInt(0),
+                           properties.value(QStringLiteral("Maximum")).toInt(100));
+             bar->setValue(properties.value(QStringLiteral("Value")).toInt(0));
+             bar->setTextVisible(false);
+             return bar;
+         }},
+        {QStringLiteral("List"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *list = new QListView(host);
+             setUpFontAndColours(list, properties, host->font());
+             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+             list->setUniformItemSizes(true);
+             return list;
+         }},
+        {QStringLiteral("Picker"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *picker = new QComboBox(host);
+             setUpFontAndColours(picker, properties, host->font());
+             return picker;
+         }},
+        {QStringLiteral("PushButton"),
+         [](QWidget *host, const QJsonObject &properties) -> QWidget * {
+             auto *button = new QPushButton(properties.value(QStringLiteral("Caption")).toString(), host);
+             setUpFontAndColours(button, properties, host->font());
+             return button;
+         }},
+    };
+    return kinds;
+}
+
 } // namespace
+
+void WindowDescription::registerControlKind(const QString &className, ControlMaker make)
+{
+    controlKinds().insert(className, std::move(make));
+}
 
 WindowDescription WindowDescription::load(const QString &resource, QWidget *window)
 {
     WindowDescription description;
+    description.m_resource = resource;
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         description.m_error = QStringLiteral("cannot read ") + resource;
@@ -151,26 +240,31 @@ QWidget *WindowDescription::create(const QJsonObject &control, QWidget *host)
     const int charset = JsonPropertyBag::charsetFromJson(properties.value(QStringLiteral("Font")).toObject());
 
     QWidget *widget = nullptr;
-    if (className == QLatin1String("Label") || className == QLatin1String("Image")) {
-        auto *label = new QLabel(host);
-        if (className == QLatin1String("Label"))
-            setUpLabel(label, properties, host->font());
-        else
-            setUpImage(label, properties);
-        widget = label;
-        widget->setGeometry(geometry);
+    if (const auto kind = controlKinds().constFind(className); kind != controlKinds().constEnd()) {
+        widget = kind.value()(host, properties);
     } else if ((widget = kontura::createControl(className, host))) {
-        widget->setGeometry(geometry);
         if (auto *button = qobject_cast<kontura::cmdGrafButton *>(widget)) {
             JsonPropertyBag bag(properties);
             button->load(bag);
         }
-    } else {
+    }
+    if (!widget) {
         qWarning("window description: unknown class %s", qPrintable(className));
         return nullptr;
     }
+    widget->setGeometry(geometry);
     setCharset(widget, charset);
     return widget;
+}
+
+std::string WindowDescription::missingControl(const QString &name, const char *expected) const
+{
+    const QWidget *found = control(name);
+    const QString what = found ? QStringLiteral("is a ") + QString::fromLatin1(found->metaObject()->className())
+                               : QStringLiteral("is not there");
+    return (m_resource + QStringLiteral(": control ") + name + QStringLiteral(" (") + QString::fromLatin1(expected)
+            + QStringLiteral(") ") + what)
+        .toStdString();
 }
 
 QWidget *WindowDescription::control(const QString &name) const

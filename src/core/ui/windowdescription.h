@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <stdexcept>
+
 class QJsonObject;
 class QLabel;
 namespace kontura {
@@ -34,9 +37,12 @@ class cmdGrafButton;
 // Classes: "Kontura.cmdGrafButton" (properties are the button's persisted
 // keys, read through its property bag), "Label" (Caption, Font, ForeColor,
 // Alignment left/center/right, VAlignment top/center/bottom, WordWrap, Margin
-// in pixels inside the geometry) and
-// "Image" (Picture, Stretch). Every control may say "Visible": false. A font
-// may carry "charset", which the control keeps as its "charset" property.
+// in pixels inside the geometry), "Image" (Picture, Stretch), and the plain
+// controls "TextBox" (a line edit: Font, ForeColor, BackColor, MaxLength,
+// Alignment), "ProgressBar" (Minimum, Maximum, Value), "List" (a list view:
+// Font), "Picker" (a combo box: Font) and "PushButton" (Caption, Font). A window
+// library may register more kinds. Every control may say "Visible": false. A
+// font may carry "charset", which the control keeps as its "charset" property.
 // Geometry is left, top, width, height in pixels.
 class WindowDescription
 {
@@ -48,6 +54,22 @@ public:
 
     bool isValid() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
+
+    // Makes a control of a kind on host from its "properties"; the geometry,
+    // name, visibility and charset are set by the description afterwards.
+    using ControlMaker = std::function<QWidget *(QWidget *host, const QJsonObject &properties)>;
+    // Adds (or replaces) a kind that descriptions may name as their "class".
+    static void registerControlKind(const QString &className, ControlMaker make);
+
+    // The named control as the class the window expects. A name the
+    // description does not hold, or a control of another class, is a fault
+    // of the program, not of the user: it throws std::logic_error naming both.
+    template <typename T> T *require(const QString &name) const
+    {
+        if (T *typed = qobject_cast<T *>(control(name)))
+            return typed;
+        throw std::logic_error(missingControl(name, T::staticMetaObject.className()));
+    }
 
     // Controls by name; nullptr for a name the description does not hold.
     QWidget *control(const QString &name) const;
@@ -62,8 +84,10 @@ public:
 private:
     void setUpWindow(const QJsonObject &window, QWidget *host);
     QWidget *create(const QJsonObject &control, QWidget *host);
+    std::string missingControl(const QString &name, const char *expected) const;
 
     QHash<QString, QPointer<QWidget>> m_controls;
     QStringList m_order;
+    QString m_resource;
     QString m_error;
 };
