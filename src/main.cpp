@@ -1,6 +1,7 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
 #include "core/ui/programfonts.h"
+#include "dictionary/frmdict.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
@@ -8,7 +9,6 @@
 #include "themes/frmtheme.h"
 
 #include <QApplication>
-#include <QLabel>
 
 namespace {
 
@@ -24,19 +24,11 @@ SectionWindows sectionsOf(Services &services)
         return LoadBoard(services, parent);
     };
     sections.practice = board;
+    sections.dictionary = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<frmDict>(services, parent);
+    };
     sections.test = board;
     return sections;
-}
-
-// Until the Dictionary exists, the command line "d" finds a plain notice.
-std::unique_ptr<QWidget> dictionaryStandIn()
-{
-    auto window = std::make_unique<QLabel>(QStringLiteral("The Dictionary is not available yet."));
-    window->setAlignment(Qt::AlignCenter);
-    window->setFixedSize(400, 120);
-    window->setWindowTitle(QStringLiteral("Tolvamo"));
-    window->show();
-    return window;
 }
 
 } // namespace
@@ -53,7 +45,7 @@ int main(int argc, char *argv[])
 
     StartWindows windows;
     windows.menu = [&services] { return ShowMainMenu(services, sectionsOf(services)); };
-    windows.dictionary = [] { return dictionaryStandIn(); };
+    windows.dictionary = [&services] { return ShowDictionaryAlone(services); };
     // Destroyed before the services, which the window uses to its end.
     const std::unique_ptr<QWidget> window = Main(commandLineOf(app.arguments()), services, windows);
     if (!window)

@@ -70,6 +70,10 @@ QRectF pillShadow(QPainter &painter, const QSize &size, Look look, int shadowAlp
 // one-pixel `rim`, and three `grip` lines across its middle.
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
                    const QPen &grip);
+// A closed outline filled from `top` to `bottom` down its height, with a
+// rounded rim; the soft drop shadow of the palette beneath it when asked.
+void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColor &top, const QColor &bottom,
+                     const QPen &rim, bool shadow);
 // An emoji glyph drawn to fit a rectangle.
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji);
 // A five-pointed star, point up.

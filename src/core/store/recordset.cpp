@@ -14,6 +14,7 @@ bool Recordset::Open()
     m_columns = std::move(result.columns);
     m_rows = std::move(result.rows);
     m_current = 0;
+    m_open = result.ok;
     return result.ok;
 }
 
@@ -22,6 +23,7 @@ void Recordset::Close()
     m_columns.clear();
     m_rows.clear();
     m_current = 0;
+    m_open = false;
 }
 
 void Recordset::MoveFirst()

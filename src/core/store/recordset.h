@@ -25,6 +25,8 @@ public:
     // rows) when the database cannot answer it.
     bool Open();
     void Close();
+    // True from an Open that the database answered until the next Close.
+    bool isOpen() const { return m_open; }
 
     int RecordCount() const { return int(m_rows.size()); }
     void MoveFirst();
@@ -52,4 +54,5 @@ private:
     QStringList m_columns;
     QVector<QVariantList> m_rows;
     int m_current = 0;
+    bool m_open = false;
 };
