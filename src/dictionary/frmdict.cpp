@@ -46,6 +46,16 @@ void registerDictionaryKinds()
     });
 }
 
+// A picture shows at its own size from the box's top-left corner; one larger
+// than the box (the vocabulary's pictures are about twice its size) is made
+// smaller to fit it whole, keeping its proportions, instead of being cut.
+QPixmap fitted(const QPixmap &picture, const QSize &box)
+{
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 WindowDescription describe(QWidget *window)
 {
     registerDictionaryKinds();
@@ -193,7 +203,7 @@ void frmDict::ShowWord(int wordId)
     word.MoveFirst();
     m_translation = word.text(QStringLiteral("sl"));
     Label1->setText(storedtext::display(m_translation, controlCharset(Label1)));
-    Picture1->setPixmap(LoadBlobPicture(word, QStringLiteral("rasm")));
+    Picture1->setPixmap(fitted(LoadBlobPicture(word, QStringLiteral("rasm")), Picture1->size()));
 }
 
 void frmDict::DataList1_Click(const QModelIndex &entry)

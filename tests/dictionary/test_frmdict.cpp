@@ -416,6 +416,16 @@ private slots:
         QCOMPARE(d.pictureSide(), 0);
     }
 
+    // A picture larger than its box is shown whole, made smaller in proportion.
+    void largePictureFitsTheBox()
+    {
+        Dictionary d;
+        QVERIFY(d.t.useDatabase({{{QStringLiteral("things")}, {}}}, {{1, Words[0], fixtureJpeg(Qt::red, 230, 100)}}));
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("DE")));
+        QTest::keyClicks(d.box(), QStringLiteral("c"));
+        QCOMPARE(d.picture()->pixmap().size(), QSize(115, 50));
+    }
+
     // The command line "d": the Dictionary is the program's only window, not modal.
     void commandLineOpensItAlone()
     {
