@@ -15,8 +15,8 @@ QString planOf(Connection &connection, const QString &query, const QVariantList 
     const Connection::Result plan = connection.run(QStringLiteral("EXPLAIN QUERY PLAN ") + query, parameters);
     QStringList details;
     const auto detail = plan.columns.indexOf(QStringLiteral("detail"));
-    for (const QVariantList &row : plan.rows)
-        details << row.value(detail).toString();
+    for (int row = 0; row < plan.rowCount(); ++row)
+        details << plan.values.at(row * plan.columns.size() + detail).toString();
     return details.join(QLatin1String("; "));
 }
 

@@ -151,12 +151,18 @@ bool Connection::open()
     }
     sqlite3 *db = nullptr;
     const QByteArray path = QFileInfo(source).absoluteFilePath().toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // One thread uses the connection: SQLite need not lock it around every call.
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         m_lastError = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return false;
     }
     vocabularysql::registerFunctions(db);
+    // Room for every language index of a vocabulary a hundred times the
+    // program's own (about 2 MB each there), so a search reads its index
+    // from memory after the first time instead of from the file again.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_db = db;
     return true;
 }
@@ -208,35 +214,33 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
         result.columns << QString::fromUtf8(sqlite3_column_name(statement, c));
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(statement, c)) {
             case SQLITE_INTEGER:
-                row << QVariant(qlonglong(sqlite3_column_int64(statement, c)));
+                result.values << QVariant(qlonglong(sqlite3_column_int64(statement, c)));
                 break;
             case SQLITE_FLOAT:
-                row << QVariant(sqlite3_column_double(statement, c));
+                result.values << QVariant(sqlite3_column_double(statement, c));
                 break;
             case SQLITE_BLOB: {
                 const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, c));
-                row << QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, c)));
+                result.values << QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, c)));
                 break;
             }
             case SQLITE_NULL:
-                row << QVariant();
+                result.values << QVariant();
                 break;
             default: {
-                const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, c));
-                row << QVariant(QString::fromUtf16(text, sqlite3_column_bytes16(statement, c) / 2));
+                // The database keeps its text as UTF-8: one conversion, straight into the string.
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+                result.values << QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, c)));
             }
             }
         }
-        result.rows << row;
     }
     if (step != SQLITE_DONE) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
-        result.rows.clear();
+        result.values.clear();
         sqlite3_finalize(statement);
         return result;
     }

@@ -25,7 +25,10 @@ public:
     {
         bool ok = false;
         QStringList columns;
-        QVector<QVariantList> rows;
+        // Row after row, each row's values in the order of the columns: one
+        // list for all, so that a long result costs no list per row.
+        QVector<QVariant> values;
+        int rowCount() const { return columns.isEmpty() ? 0 : int(values.size() / columns.size()); }
     };
     Result run(const QString &query, const QVariantList &parameters);
 

@@ -21,9 +21,12 @@ public:
 
 private:
     LikePattern() = default;
-    bool matchesFolded(std::u32string_view text) const;
+    void measure();
+    bool matchesFolded(std::u32string_view text, std::size_t from) const;
 
     std::u32string m_folded;
     // The characters a text needs at least: one for each but "%".
     std::size_t m_least = 0;
+    // How many letters the pattern starts with before its first wildcard.
+    std::size_t m_literal = 0;
 };

@@ -28,7 +28,7 @@ public:
     // True from an Open that the database answered until the next Close.
     bool isOpen() const { return m_open; }
 
-    int RecordCount() const { return int(m_rows.size()); }
+    int RecordCount() const { return m_rowCount; }
     void MoveFirst();
     void Move(int rows);
     void MoveNext();
@@ -52,7 +52,8 @@ public:
 private:
     Connection &m_connection;
     QStringList m_columns;
-    QVector<QVariantList> m_rows;
+    QVector<QVariant> m_values; // row after row
+    int m_rowCount = 0;
     int m_current = 0;
     bool m_open = false;
 };
