@@ -13,6 +13,11 @@ packages=(
     libsqlite3-dev libespeak-ng-dev espeak-ng-data
     libbenchmark-dev
     fonts-noto-color-emoji fonts-liberation fontconfig
+    ccache
+    # the desktop and sound checks of the test suite: a virtual display and its
+    # tools, two window managers, the installed entry, a sound server to record
+    xvfb xauth x11-utils xdotool imagemagick openbox fluxbox desktop-file-utils
+    pulseaudio pulseaudio-utils
 )
 
 missing=()
@@ -30,5 +35,10 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# A build folder keeps the generator it was made with; a new one gets Ninja.
+generator=(-G Ninja)
+if [ -f "$build/CMakeCache.txt" ]; then
+    generator=()
+fi
+cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,6 +1,7 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
 #include "core/ui/programfonts.h"
+#include "core/ui/programicon.h"
 #include "dictionary/frmdict.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Tolvamo"));
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
     installProgramFonts();
+    app.setWindowIcon(programIcon());
 
     ProgramServices program;
     Services &services = program.services;

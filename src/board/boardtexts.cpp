@@ -12,7 +12,7 @@ const char16_t PracticeEnglishBody[] =
     u"window the selected topic and the number of the words in this topic are displayed. On "
     u"bottom right side there are two buttons: Left is to mix pictures and clear the words on "
     u"the bottom of the pictures. Right is to go main menu. You can use following learning "
-    u"method: Click on the picture. The foreign word will appear. Memorize it in assosiation "
+    u"method: Click on the picture. The foreign word will appear. Memorize it in association "
     u"with the picture. Click again to the picture and translation will disappear. Do the same "
     u"with 4 more words (The number of the words may vary depending on your memorizing "
     u"capabilities) Then come back to the first picture you clicked. Before clicking guess the "
@@ -24,24 +24,24 @@ const char16_t PracticeUzbekBody[] =
     u"sizning ona tilingizda beriladi. Agar rasmga bosilsa tarjima paydo bo'ladi yoki tarjima "
     u"aks etgan bo'lsa g'oyib bo'ladi. Oynaning yuqori chap burchagida tanlangan mavzu va "
     u"mavzudagi so'zlar soni ko'rsatiladi. Quyi o'ng burchakda ikkita tugma bor: Chap "
-    u"tomondagisi rasmlarni aralashtirish va rasm ostidagi so'zlarni tozalsh uchun. O'ng "
-    u"tomondagisi asosiy menyuga qaytosh uchun. Siz ushbu o'rganish metodni qo'llashingiz "
-    u"mumkin: Rasmga bosing. Horijiy so'z paydo bo'ladi. Uni rasmga bog'lagan holda yodlang. "
-    u"Rasmga yana bosing va tarjima g'oyib bo'ladi. Huddi shunday yana 4 ta (So'zlar soni "
-    u"sizning yodlash qobilyatingizga qarab har hil bo'lishi mumkin) so'z bilan bajaring. Keyin "
+    u"tomondagisi rasmlarni aralashtirish va rasm ostidagi so'zlarni tozalash uchun. O'ng "
+    u"tomondagisi asosiy menyuga qaytish uchun. Siz ushbu o'rganish metodni qo'llashingiz "
+    u"mumkin: Rasmga bosing. Xorijiy so'z paydo bo'ladi. Uni rasmga bog'lagan holda yodlang. "
+    u"Rasmga yana bosing va tarjima g'oyib bo'ladi. Xuddi shunday yana 4 ta (So'zlar soni "
+    u"sizning yodlash qobiliyatingizga qarab har xil bo'lishi mumkin) so'z bilan bajaring. Keyin "
     u"birinchi bosgan rasmingizga qayting. Bosishdan oldin so'zni topishga harakat qiling va "
     u"tekshirib ko'rish uchun bosing. Keyingi so'zlarga o'ting.";
 
 const char16_t PracticeFrenchTitle[] = u"Aide Apprentissage:";
 const char16_t PracticeFrenchBody[] =
     u"Cette section permet d'apprendre et de retenir de nouveaux mots. Le mot dans votre langue "
-    u"natale se situera au dessus de l'image. En dessous, la traduction du mot apparaitra si "
+    u"natale se situera au-dessus de l'image. En dessous, la traduction du mot apparaitra si "
     u"vous cliquez sur l'image et disparaitra si vous cliquez à nouveau. En haut à gauche, vous "
     u"verrez le nom du sujet choisi ainsi que le nombre de mots à étudier. En bas à droite, "
     u"vous verrez deux boutons. Le bouton le plus à gauche permet de mélanger les images et de "
     u"faire disparaitre les traductions. Le bouton à droite permet de revenir au menu "
-    u"principal. Cliquez sur l'image. La traduction du mot apparaît. Retenez la en l'associant "
-    u"à l'image. Cliquez à nouveau et la traduction disparait. Procédez de même pour 4 autre "
+    u"principal. Cliquez sur l'image. La traduction du mot apparaît. Retenez-la en l'associant "
+    u"à l'image. Cliquez à nouveau et la traduction disparait. Procédez de même pour 4 autres "
     u"images ( ce nombre peut varier selon votre degré d'apprentissage). Revenez alors à la "
     u"première image. Essayez de vous rappeler de la traduction avant de cliquer sur l'image. "
     u"Continuez avec les mots suivants.";
@@ -62,11 +62,11 @@ const char16_t TestUzbekBody[] =
     u"Bu bo'lim sizning bilimingizni sinab ko'radi.  Rasmlarning yuqori qismidagi so'z sizning "
     u"ona tilingizda beriladi.Oynaning yuqori chap burchagida tanlangan mavzu va mavzudagi "
     u"so'zlar soni ko'rsatiladi. Quyi o'ng burchakda ikkita tugma bor: Chap tomondagisi "
-    u"rasmlarni aralashtirish va rasm ostidagi so'zlarni tozalsh uchun. O'ng tomondagisi asosiy "
-    u"menyuga qaytosh uchun. Bu ikki oynaning tepa qismidagi maydonda to'gri va noto'gri "
+    u"rasmlarni aralashtirish va rasm ostidagi so'zlarni tozalash uchun. O'ng tomondagisi asosiy "
+    u"menyuga qaytish uchun. Bu ikki oynaning tepa qismidagi maydonda to'g'ri va noto'g'ri "
     u"javoblarning soni ko'rsatiladi. Rasmga o'ng tugma bilan bossangiz, to'rtta variantdan "
-    u"to'g'ri tarjimani tanlashingiz lozim bo'lga kichkina oyna chiqadi. Tanlash uchun chap "
-    u"tugmani bosing. Agar noto'gri bo'lsa rasm o'chib-yonadi yoki to'g'ri bo'lsa rasm ostida "
+    u"to'g'ri tarjimani tanlashingiz lozim bo'lgan kichkina oyna chiqadi. Tanlash uchun chap "
+    u"tugmani bosing. Agar noto'g'ri bo'lsa rasm o'chib-yonadi yoki to'g'ri bo'lsa rasm ostida "
     u"o'sha so'z paydo bo'ladi.";
 
 const char16_t TestFrenchTitle[] = u"Aide Test:";
@@ -106,7 +106,7 @@ Captions captionsFor(const QString &primaryLanguage)
         {u"EN", u"Theme: ", u"Words: ", u"Correct:", u"Wrong:"},
         {u"UZ", u"Mavzu: ", u"So'zlar: ", u"To'g'ri:", u"Noto'g'ri:"},
         {u"FR", u"Sujet: ", u"Mots: ", u"Correct:", u"Faux:"},
-        {u"DE", u"Thema: ", u"Wörter: ", u"Richtich:", u"Falsch:"},
+        {u"DE", u"Thema: ", u"Wörter: ", u"Richtig:", u"Falsch:"},
         {u"RU", u"Тема:", u"Слова: ", u"Правильно:", u"Неправильно:"},
         {u"SP", u"Tema: ", u"Palabras:", u"Correcto:", u"Incorrecto:"},
     };

@@ -5,6 +5,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
 #include "core/programfolder.h"
@@ -41,6 +42,8 @@ constexpr int CharacterTravel = 1000;
 // The counter captions of some languages ("Неправильно:") are wider than
 // their labels and shrink down to this size.
 constexpr double SmallestCaptionSize = 8.0;
+// The popup's question and its choices are one line each, however long the word.
+constexpr double SmallestQuestionSize = 6.0;
 constexpr int BlinkInterval = 51;
 constexpr int BlinkTicks = 6;
 
@@ -134,6 +137,8 @@ void frmPractice::Form_Load()
     }
     Recordset &rswrd = m_services.de.rswrd;
     m_wordCount = De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));
+    if (ReportFailedQuery(m_services, rswrd))
+        return;
     if (m_wordCount < 1) {
         m_services.dialogs.message(QMessageBox::Warning, QStringLiteral("No words"),
                                    QStringLiteral("There are no words in this theme"), QMessageBox::Ok);
@@ -292,6 +297,7 @@ void frmPractice::PlaceCards()
     const int heightTwips = cardAreaHeight(m_wordCount);
     m_picture2->setGeometry(0, 0, pixels(CardAreaWidth), pixels(heightTwips));
     m_picMain->setContent(m_picture2, heightTwips, ViewportTwips.height());
+    m_picMain->setRowPitch(RowPitch);
     if (m_picAnim)
         m_picAnim->raise();
 }
@@ -436,12 +442,15 @@ void frmPractice::testCard_MouseDown(int card, Qt::MouseButton button, const QPo
         m_variantWords[k - 1] = offered ? m_cards.at(choice - 1).secondaryWord : QString();
         if (variant) {
             variant->setText(offered ? m_cards.at(choice - 1).lblSL->text() : QString());
+            fitTextToLabel(variant, SmallestQuestionSize);
             variant->setVisible(offered);
         }
     }
     const Card &clicked = m_cards.at(card - 1);
-    if (QLabel *question = label(QStringLiteral("lblChoices")))
+    if (QLabel *question = label(QStringLiteral("lblChoices"))) {
         question->setText(clicked.lblPL->text());
+        fitTextToLabel(question, SmallestQuestionSize);
+    }
 
     PopupFrame frame;
     frame.pictureTopLeft = clicked.imgWord->pos();

@@ -44,8 +44,14 @@ void LoadCurrentTheme(Services &services)
     state.CurrentThemeName.clear();
     state.CurrentTheme = themeFromSetting(services.settings.ReadSetting(QStringLiteral("Last_Theme")));
     Recordset &themes = services.de.rstema;
-    if (De::requery(themes, queries::ThemeById(state.CurrentTheme)) < 1)
-        return;
+    if (De::requery(themes, queries::ThemeById(state.CurrentTheme)) < 1) {
+        // A stored theme the database does not have (one removed since, or a
+        // damaged setting) would leave every training window without words;
+        // it counts as theme 1, which the theme screen frames too.
+        state.CurrentTheme = 1;
+        if (De::requery(themes, queries::ThemeById(state.CurrentTheme)) < 1)
+            return;
+    }
     themes.MoveFirst();
     const QString column = languages::LanguageColumn(state.PrimaryLanguage);
     if (!column.isEmpty())

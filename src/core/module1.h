@@ -30,7 +30,8 @@ bool LoadLanguages(Services &services);
 // 204 when the language of the named side is Russian, else 0.
 int CharsetFor(const Module1 &state, bool primarySide);
 
-// Reads "Last_Theme" and looks up the theme's name in the primary language.
+// Reads "Last_Theme" and looks up the theme's name in the primary language;
+// a stored theme that the database does not hold gives theme 1.
 void LoadCurrentTheme(Services &services);
 
 // The theme a stored "Last_Theme" names: its leading number rounded to the

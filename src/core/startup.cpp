@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/programfolder.h"
 #include "core/services.h"
@@ -21,9 +22,7 @@ std::unique_ptr<QWidget> Main(const QString &commandLine, Services &services, co
     services.de.Connection1.ConnectionString = connectionStringFor(database);
     // A file that is there but no readable vocabulary would fail in every window.
     if (!services.de.Connection1.check()) {
-        services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
-                                 QStringLiteral("The vocabulary database cannot be read: %1")
-                                     .arg(services.de.Connection1.lastError()));
+        ShowDatabaseError(services, services.de.Connection1.lastError());
         return nullptr;
     }
     const bool dictionaryOnly = commandLine == QLatin1String("d");

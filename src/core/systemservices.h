@@ -4,8 +4,8 @@
 
 #include <QRandomGenerator>
 
-// The services of a running program: the real clock, random numbers,
-// message boxes and modal windows.
+// The services of a running program: the real clock and random numbers
+// (its message boxes and modal windows: ProgramDialogs, core/ui).
 class SystemClock final : public Clock
 {
 public:
@@ -22,14 +22,4 @@ public:
 
 private:
     QRandomGenerator m_generator;
-};
-
-class SystemDialogs final : public Dialogs
-{
-public:
-    QMessageBox::StandardButton message(QMessageBox::Icon icon, const QString &title,
-                                        const QString &text,
-                                        QMessageBox::StandardButtons buttons) override;
-    int exec(QDialog &dialog) override;
-    QSize screenSize() const override;
 };

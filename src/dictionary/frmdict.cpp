@@ -14,6 +14,7 @@
 #include "core/store/storedtext.h"
 #include "core/ui/controlcharset.h"
 #include "core/ui/flagpicture.h"
+#include "core/ui/programicon.h"
 
 #include "kontura/cmdgrafbutton.h"
 
@@ -87,6 +88,7 @@ frmDict::frmDict(Services &services, QWidget *parent)
       cmdAgent(m_description.require<kontura::cmdGrafButton>(QStringLiteral("cmdAgent"))),
       m_words(new WordListModel(services.de.rsdict, this))
 {
+    setWindowIcon(programIcon());
     Module1 &state = m_services.state;
     state.DictionaryOpen = true;
     if (!state.MenuStarted) {

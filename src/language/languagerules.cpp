@@ -21,7 +21,7 @@ QString helpText(const QString &primaryLanguage)
         {QStringLiteral("EN"),
          QStringLiteral(
              "Language:\rOn the left side choose your native language. To do that just click on the "
-             "appropriete "
+             "appropriate "
              "button. Clicked button's text turns into red and on the left side of the earth on top will "
              "appear "
              "the flag of the country where most people speak in that language. On the right side choose the "
@@ -36,9 +36,9 @@ QString helpText(const QString &primaryLanguage)
          QStringLiteral(
              "Til:\r Chap tomondan ona tilingizni tanlang. Buning uchun kerakli tugma ustiga bosing. "
              "Bosilgan tugmaning rangi qizaradi va yuqoridagi yer sharining chap tomonida ushbu tilda eng "
-             "ko'p so'zlashadigan davlatning bayrog'I paydo bo'ladi. O'ng tomondan o'rganayotgan tilingizni "
+             "ko'p so'zlashadigan davlatning bayrog'i paydo bo'ladi. O'ng tomondan o'rganayotgan tilingizni "
              "tanlang. Buning uchun yana kerakli tugma ustiga bosing. Bosilgan tugma qizaradi va yuqoridagi "
-             "yer sharining o'ng tomonida ushbu tilda eng ko'p so'zlashadigan davlatning bayrog'I paydo "
+             "yer sharining o'ng tomonida ushbu tilda eng ko'p so'zlashadigan davlatning bayrog'i paydo "
              "bo'ladi. Ikkala tillar tanlangandan so'ng asosiy menyuga qaytish uchun OK tugmasini bosing. "
              "Siz bu o'rnatmalarni istagan paytingiz o'zgartirishingiz mumkin.")},
         {QStringLiteral("FR"),

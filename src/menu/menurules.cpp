@@ -22,16 +22,16 @@ const QHash<QString, Captions> &captionTable()
           {QStringLiteral("Test"), QStringLiteral("Typing"), QStringLiteral("Game")}}},
         {QStringLiteral("DE"),
          {{QStringLiteral("Sprache"), QStringLiteral("Thema"), QStringLiteral("Lernen"),
-           QStringLiteral("Wörterbuch"), QStringLiteral("Prûfungen")},
+           QStringLiteral("Wörterbuch"), QStringLiteral("Prüfungen")},
           {QStringLiteral("Test"), QStringLiteral("Schreiben"), QStringLiteral("Spiel")}}},
         {QStringLiteral("FR"),
-         {{QStringLiteral("Langue"), QStringLiteral("Thémes"), QStringLiteral("Apprentissage"),
+         {{QStringLiteral("Langue"), QStringLiteral("Thèmes"), QStringLiteral("Apprentissage"),
            QStringLiteral("Dictionnaire"), QStringLiteral("Examens")},
           {QStringLiteral("Test"), QStringLiteral("Dactylo"), QStringLiteral("Jeu")}}},
         {QStringLiteral("SP"),
          {{QStringLiteral("Idioma"), QStringLiteral("Tema"), QStringLiteral("Aprender"),
-           QStringLiteral("Diccionario"), QStringLiteral("Examenes")},
-          {QStringLiteral("Test"), QStringLiteral("Mecanografia"), QStringLiteral("Juego")}}},
+           QStringLiteral("Diccionario"), QStringLiteral("Exámenes")},
+          {QStringLiteral("Test"), QStringLiteral("Mecanografía"), QStringLiteral("Juego")}}},
         {QStringLiteral("RU"),
          {{QStringLiteral("Язык"), QStringLiteral("Тема"), QStringLiteral("Изучать"),
            QStringLiteral("Словарь"), QStringLiteral("Экзамен")},
@@ -63,7 +63,7 @@ std::optional<Captions> captionsFor(const QString &primaryLanguage)
 std::optional<Greeting> greetingFor(const QString &primaryLanguage, int hour)
 {
     if (primaryLanguage == QLatin1String("UZ"))
-        return Greeting{1049, QStringLiteral("Ассалому Алайкум")};
+        return Greeting{1049, QStringLiteral("Ассалому Алайкум"), QStringLiteral("Assalomu alaykum")};
     if (primaryLanguage == QLatin1String("RU"))
         return Greeting{1049, QStringLiteral("Привет")};
     if (primaryLanguage == QLatin1String("EN"))
@@ -100,7 +100,7 @@ QString helpText(const QString &primaryLanguage)
                     QStringLiteral("O'rganish: Xorijiy so'zlarni o'rganish va yodlash"),
                     QStringLiteral("Test: Bilimingizni sinab ko'ring"),
                     QStringLiteral("Yozish: Xorijiy so'zlarni yozishni o'rganish"),
-                    QStringLiteral("0'yin: O'rgatuvchi va interaktiv o'yin")})},
+                    QStringLiteral("O'yin: O'rgatuvchi va interaktiv o'yin")})},
         // French items stand one to a line, without the empty line between.
         {QStringLiteral("FR"),
          QStringList{QStringLiteral("Langue: Choisissez votre langue natale ainsi que la langue que vous "

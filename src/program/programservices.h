@@ -7,6 +7,7 @@
 #include "core/sound/qtsoundoutput.h"
 #include "core/store/de.h"
 #include "core/systemservices.h"
+#include "core/ui/programdialogs.h"
 
 // The real services of a running program, owned in one place: the shared
 // state, the user's settings (or those of the given INI file), the vocabulary
@@ -28,6 +29,6 @@ public:
     BuiltinCharacterLoader agent;
     SystemClock clock;
     SystemRandom random;
-    SystemDialogs dialogs;
+    ProgramDialogs dialogs;
     Services services{state, settings, de, cues, effects, agent, clock, random, dialogs};
 };

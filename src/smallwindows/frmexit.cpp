@@ -13,15 +13,15 @@ namespace {
 
 const LanguageTexts Question = {
     {QStringLiteral("EN"), QStringLiteral("Are you sure ?")},
-    {QStringLiteral("FR"), QStringLiteral("Ûtes vous sûr ?")},
+    {QStringLiteral("FR"), QStringLiteral("Êtes-vous sûr ?")},
     {QStringLiteral("UZ"), QStringLiteral("Aminmisiz ?")},
     {QStringLiteral("RU"), QStringLiteral("Вы уверены ?")},
-    {QStringLiteral("SP"), QStringLiteral("Esta Ud. seguro?")},
+    {QStringLiteral("SP"), QStringLiteral("¿Está Ud. seguro?")},
 };
 const LanguageTexts Yes = {
     {QStringLiteral("EN"), QStringLiteral("Yes")}, {QStringLiteral("FR"), QStringLiteral("Oui")},
     {QStringLiteral("UZ"), QStringLiteral("Ha")},  {QStringLiteral("RU"), QStringLiteral("Да")},
-    {QStringLiteral("SP"), QStringLiteral("Si")},
+    {QStringLiteral("SP"), QStringLiteral("Sí")},
 };
 const LanguageTexts No = {
     {QStringLiteral("EN"), QStringLiteral("No")},   {QStringLiteral("FR"), QStringLiteral("Non")},

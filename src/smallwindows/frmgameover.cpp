@@ -14,7 +14,7 @@ const LanguageTexts GameOver = {
     {QStringLiteral("FR"), QStringLiteral("Game over")},
     {QStringLiteral("UZ"), QStringLiteral("O'yin tugadi")},
     {QStringLiteral("RU"), QStringLiteral("Игра закончена")},
-    {QStringLiteral("SP"), QStringLiteral("Se acabo el juego")},
+    {QStringLiteral("SP"), QStringLiteral("Se acabó el juego")},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "themes/themegrid.h"
 
+#include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/programfolder.h"
 #include "core/services.h"
@@ -33,6 +34,8 @@ const QColor NameColor(0, 0, 128);
 
 // A theme name keeps a readable least size when it shrinks to fit its tile.
 constexpr double SmallestNameSize = 7.0;
+// The title shrinks no further than this.
+constexpr double SmallestTitleSize = 10.0;
 
 void fillWith(QWidget *widget, const QColor &colour)
 {
@@ -90,8 +93,9 @@ void frmTheme::Form_Load()
     move(0, 0);
 
     if (De::requery(m_services.de.rstema, queries::AllThemes) < 1) {
-        m_services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
-                                   QStringLiteral("There are no themes found"), QMessageBox::Ok);
+        if (!ReportFailedQuery(m_services, m_services.de.rstema))
+            m_services.dialogs.message(QMessageBox::Critical, QStringLiteral("Error"),
+                                       QStringLiteral("There are no themes found"), QMessageBox::Ok);
         // Run anyway (the menu may), the window closes without showing.
         setAttribute(Qt::WA_DontShowOnScreen);
         QTimer::singleShot(0, this, &QDialog::reject);
@@ -105,6 +109,15 @@ void frmTheme::Form_Load()
         if (QLabel *title = label(name)) {
             setCharset(title, charset);
             title->setText(themegrid::title(state.PrimaryLanguage));
+        }
+    }
+    // A long title shrinks to its label; the light twin behind it keeps the same size.
+    if (QLabel *title = label(QStringLiteral("lblChoose"))) {
+        fitTextToLabel(title, SmallestTitleSize);
+        if (QLabel *twin = label(QStringLiteral("lblChoose2"))) {
+            QFont font = twin->font();
+            font.setPointSizeF(title->font().pointSizeF());
+            twin->setFont(font);
         }
     }
 }
@@ -159,6 +172,7 @@ void frmTheme::buildGrid(int charset)
     m_picture2->setGeometry(0, 0, int(std::ceil(themegrid::GridWidth / double(TwipsPerPixel))),
                             int(std::ceil(height / double(TwipsPerPixel))));
     m_picMain->setContent(m_picture2, height, themegrid::ViewportHeight);
+    m_picMain->setRowPitch(themegrid::RowPitch);
 
     // The red frame lies over the chosen theme's frame, the pictures in front of both.
     m_imgRed->raise();

@@ -48,8 +48,8 @@ QString title(const QString &primary)
     static const QHash<QString, QString> titles = {
         {QStringLiteral("EN"), QStringLiteral("Please choose preferred Theme.")},
         {QStringLiteral("UZ"), QStringLiteral("O'rganilayotgan mavzuni tanlang.")},
-        {QStringLiteral("FR"), QStringLiteral("Choisissez le theme que vous souhaitez etudier")},
-        {QStringLiteral("DE"), QStringLiteral("Wahlen Sie das Thema.")},
+        {QStringLiteral("FR"), QStringLiteral("Choisissez le thème que vous souhaitez étudier")},
+        {QStringLiteral("DE"), QStringLiteral("Wählen Sie das Thema.")},
         {QStringLiteral("RU"), QStringLiteral("Выберите изучаемую тему.")},
         {QStringLiteral("SP"), QStringLiteral("Por favor, escoge el tema preferido.")},
     };
@@ -62,7 +62,7 @@ QString helpText(const QString &primary)
     if (primary == QLatin1String("UZ"))
         return QStringLiteral("Mavzu yordami:") + cr
             + QStringLiteral(
-                   "Bu yerda siz o'zingiz hohlagan mavzuni tanlaysiz. Tanlangan mavzuning so'zlari "
+                   "Bu yerda siz o'zingiz xohlagan mavzuni tanlaysiz. Tanlangan mavzuning so'zlari "
                    "o'rganish, test, yozish va o'yin bo'limlarida aks etadi. Mavzu tanlash uchun "
                    "mavzuning nomi yuqorisidagi rasmga bosing. Tanlangan mavzuning atrofi qizaradi. "
                    "Boshqa mavzular uchun pastga tushing. Tanlab bo'lganingizdan so'ng asosiy menyuga "

@@ -125,7 +125,7 @@ void TestBoardRules::captionsByLanguage_data()
     QTest::addRow("EN") << "EN" << "Theme: " << "Words: " << "Correct:" << "Wrong:";
     QTest::addRow("UZ") << "UZ" << "Mavzu: " << "So'zlar: " << "To'g'ri:" << "Noto'g'ri:";
     QTest::addRow("FR") << "FR" << "Sujet: " << "Mots: " << "Correct:" << "Faux:";
-    QTest::addRow("DE") << "DE" << "Thema: " << u"Wörter: "_qs << "Richtich:" << "Falsch:";
+    QTest::addRow("DE") << "DE" << "Thema: " << u"Wörter: "_qs << "Richtig:" << "Falsch:";
     QTest::addRow("RU, no blank after the header colon")
         << "RU" << u"Тема:"_qs << u"Слова: "_qs << u"Правильно:"_qs << u"Неправильно:"_qs;
     QTest::addRow("SP, no blank after the count colon")

@@ -113,6 +113,8 @@ class TestFrmPractice : public QObject
 
 private slots:
     void emptyThemeShowsNoBoard();
+    void readErrorIsNoEmptyTheme();
+    void storedThemeTheDatabaseLacksOpensThemeOne();
     void counterPanelFollowsTheMode();
     void opening_data();
     void opening();
@@ -154,6 +156,37 @@ void TestFrmPractice::emptyThemeShowsNoBoard()
     // The menu's factory gives no window to show.
     QVERIFY(!LoadBoard(b.t.services, nullptr));
     QCOMPARE(b.t.dialogs.messages.size(), 2);
+}
+
+void TestFrmPractice::readErrorIsNoEmptyTheme()
+{
+    // The database goes bad after start-up: the board names the fault
+    // instead of calling the theme empty.
+    Board b;
+    QVERIFY(b.t.useNumberedDatabase(2, 5));
+    QVERIFY(b.t.de.Connection1.check());
+    QVERIFY(runOnDatabase(Connection::dataSource(b.t.de.Connection1.ConnectionString),
+                          QStringLiteral("drop table wrd")));
+    QVERIFY(!b.openOn(QStringLiteral("Practice")));
+    QCOMPARE(b.t.dialogs.messages.size(), 1);
+    QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
+    QCOMPARE(b.t.dialogs.messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(b.t.dialogs.messages[0].icon, QMessageBox::Critical);
+}
+
+void TestFrmPractice::storedThemeTheDatabaseLacksOpensThemeOne()
+{
+    Board b;
+    QVERIFY(b.t.useNumberedDatabase(3, 6));
+    b.t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("99"));
+    b.t.state.PrimaryLanguage = QStringLiteral("EN");
+    LoadCurrentTheme(b.t.services); // as the menu does when it starts
+    b.t.state.BoardMode = QStringLiteral("Practice");
+    b.window = std::make_unique<frmPractice>(b.t.services);
+    QVERIFY(b.window->Loaded());
+    QVERIFY(b.t.dialogs.messages.isEmpty());
+    QCOMPARE(b.find(QStringLiteral("lblHeader"))->text(), QStringLiteral("Theme: theme1"));
+    QCOMPARE(b.find(QStringLiteral("lblNumWords"))->text(), QStringLiteral("Words: 6"));
 }
 
 void TestFrmPractice::counterPanelFollowsTheMode()

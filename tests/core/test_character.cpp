@@ -6,7 +6,9 @@
 #include "core/sound/qtsoundoutput.h"
 #include "core/sound/speakword.h"
 
+#include <QDialog>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,7 @@ private slots:
     void showSpeakAndHide();
     void stopSilencesAndDropsBalloon();
     void moveTo();
+    void standsOverTheFocusedWindowAndFollowsIt();
     void speakWordOnRealCharacter();
     void soundOutput();
 };
@@ -109,6 +112,34 @@ void TestCharacter::moveTo()
     QTRY_COMPARE_WITH_TIMEOUT(character.window()->pos(), QPoint(100, 100), 5000);
 }
 
+// The character belongs to the program window with the focus (a window
+// manager keeps it over that one), goes back to the window under a dialog
+// that closes, and moves along when its window moves.
+void TestCharacter::standsOverTheFocusedWindowAndFollowsIt()
+{
+    BuiltinCharacter character;
+    character.setPosition(451, 2);
+    character.show();
+    const auto owner = [&character] { return character.window()->windowHandle()->transientParent(); };
+
+    QWidget menu;
+    menu.setGeometry(0, 0, 300, 200);
+    menu.show();
+    menu.activateWindow();
+    QTRY_COMPARE(owner(), menu.windowHandle());
+    QCOMPARE(character.balloon()->windowHandle()->transientParent(), menu.windowHandle());
+
+    QDialog board(&menu);
+    board.show();
+    board.activateWindow();
+    QTRY_COMPARE(owner(), board.windowHandle());
+    board.hide();
+    QTRY_COMPARE(owner(), menu.windowHandle());
+
+    menu.move(30, 20);
+    QTRY_COMPARE(character.window()->pos(), QPoint(481, 22));
+}
+
 void TestCharacter::speakWordOnRealCharacter()
 {
     TestServices t;
@@ -119,6 +150,13 @@ void TestCharacter::speakWordOnRealCharacter()
     SpeakWord(t.services, u"йtй"_s);
     QCOMPARE(character.languageId(), 1036);
     QCOMPARE(character.model().pending(), QStringList{u"speak Été"_s});
+    QCOMPARE(character.balloonText(), u"été"_s);
+
+    // The voice reads Uzbek in Cyrillic letters; the balloon shows the word as written.
+    t.state.SecondaryLanguage = u"UZ"_s;
+    SpeakWord(t.services, u"to'ng'iz"_s);
+    QCOMPARE(character.model().pending(), QStringList{u"speak Тунгиз"_s});
+    QCOMPARE(character.balloonText(), u"to'ng'iz"_s);
 }
 
 void TestCharacter::soundOutput()

@@ -98,15 +98,36 @@ private slots:
         QTEST(t.state.CurrentThemeName, "name");
     }
 
-    void themeWithoutRowKeepsIdAndEmptyName()
+    void themeNotInDatabaseIsThemeOne_data()
     {
+        QTest::addColumn<QString>("stored");
+        QTest::addRow("one past the last") << "4";
+        QTest::addRow("36") << "36";
+        QTest::addRow("99") << "99";
+    }
+    void themeNotInDatabaseIsThemeOne()
+    {
+        QFETCH(QString, stored);
         TestServices t;
         QVERIFY(t.useNumberedDatabase(3, 2));
         t.state.PrimaryLanguage = QStringLiteral("EN");
         t.state.CurrentThemeName = QStringLiteral("old");
-        t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("9"));
+        t.settings->WriteSetting(QStringLiteral("Last_Theme"), stored);
         LoadCurrentTheme(t.services);
-        QCOMPARE(int(t.state.CurrentTheme), 9);
+        QCOMPARE(int(t.state.CurrentTheme), 1);
+        QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
+        // The setting is only read.
+        QCOMPARE(t.settings->ReadSetting(QStringLiteral("Last_Theme")), stored);
+    }
+
+    void noThemesAtAllGiveThemeOneWithoutName()
+    {
+        TestServices t;
+        QVERIFY(t.useDatabase({}, {}));
+        t.state.PrimaryLanguage = QStringLiteral("EN");
+        t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("5"));
+        LoadCurrentTheme(t.services);
+        QCOMPARE(int(t.state.CurrentTheme), 1);
         QCOMPARE(t.state.CurrentThemeName, QString());
     }
 

@@ -38,9 +38,15 @@ void TestSpeakWord::textSteps_data()
     QTest::addRow("accents: stored é") << accents << u"йtй"_s << u"été"_s;
     QTest::addRow("accents: lower-cases first") << accents << u"Bдr"_s << u"bär"_s;
     QTest::addRow("accents: capital Я is ß") << accents << u"StraЯe"_s << u"straße"_s;
-    QTest::addRow("accents: every letter of the table") << accents << u"уьйнбсъдцякаижомызв"_s
+    QTest::addRow("accents: the common accents") << accents << u"уьйнбсъдцЯкаижомызв"_s
                                                         << u"óüéíáñúäößêàèæîìûçâ"_s;
-    QTest::addRow("accents: other letters stay") << accents << u"Niсo ф"_s << u"niño ф"_s;
+    QTest::addRow("accents: ô") << accents << u"hфtel"_s << u"hôtel"_s;
+    QTest::addRow("accents: œ") << accents << u"cњur"_s << u"cœur"_s;
+    QTest::addRow("accents: ï") << accents << u"maпs"_s << u"maïs"_s;
+    QTest::addRow("accents: ë and a capital") << accents << u"pиre Noлl"_s << u"père noël"_s;
+    QTest::addRow("accents: capital Ö") << accents << u"Цllampe"_s << u"öllampe"_s;
+    QTest::addRow("accents: ÿ stays apart from ß") << accents << u"L'Haя"_s << u"l'haÿ"_s;
+    QTest::addRow("accents: real letters stay") << accents << u"Été œ"_s << u"été œ"_s;
     QTest::addRow("cyrillic: hyphen and digit dropped") << cyrillic << u"привет-1"_s << u"привет"_s;
     QTest::addRow("cyrillic: ё dropped") << cyrillic << u"ёж"_s << u"ж"_s;
     QTest::addRow("cyrillic: spaces and case kept") << cyrillic << u"Доброе утро!"_s << u"Доброе утро"_s;
@@ -95,7 +101,8 @@ void TestSpeakWord::speechTable()
     }
 }
 
-// What the character is asked to say and in which voice, by learning language.
+// What the character is asked to say and in which voice, and what its balloon
+// shows, by learning language.
 void TestSpeakWord::spokenWord_data()
 {
     QTest::addColumn<QString>("secondary");
@@ -103,21 +110,31 @@ void TestSpeakWord::spokenWord_data()
     QTest::addColumn<QString>("languageCall");
     QTest::addColumn<QString>("balloonCall");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("shown");
 
     const QString western = u"balloon Times New Roman,0"_s;
-    QTest::addRow("French accents") << u"FR"_s << u"йtй"_s << u"languageId 1036"_s << western << u"Été"_s;
-    QTest::addRow("German accents") << u"DE"_s << u"Bдr"_s << u"languageId 1031"_s << western << u"Bär"_s;
-    QTest::addRow("Spanish accents") << u"SP"_s << u"niсo"_s << u"languageId 3082"_s << western << u"Niño"_s;
+    const QString cyrillic = u"balloon Times New Roman,204"_s;
+    QTest::addRow("French accents") << u"FR"_s << u"йtй"_s << u"languageId 1036"_s << western << u"Été"_s
+                                    << u"été"_s;
+    QTest::addRow("French ô") << u"FR"_s << u"hфtel"_s << u"languageId 1036"_s << western << u"Hôtel"_s
+                              << u"hôtel"_s;
+    QTest::addRow("German accents") << u"DE"_s << u"Bдr"_s << u"languageId 1031"_s << western << u"Bär"_s
+                                    << u"Bär"_s;
+    QTest::addRow("Spanish accents") << u"SP"_s << u"niсo"_s << u"languageId 3082"_s << western << u"Niño"_s
+                                     << u"niño"_s;
     QTest::addRow("English as it is") << u"EN"_s << u"dog house"_s << u"languageId 1033"_s << western
-                                      << u"Dog house"_s;
-    QTest::addRow("Russian cleaned") << u"RU"_s << u"привет-1"_s << u"languageId 1049"_s
-                                     << u"balloon Times New Roman,204"_s << u"Привет"_s;
-    QTest::addRow("Russian ё dropped") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s
-                                       << u"balloon Times New Roman,204"_s << u"Ж"_s;
-    QTest::addRow("Uzbek in Russian voice") << u"UZ"_s << u"Qo'g'irchoq"_s << u"languageId 1049"_s << western
-                                            << u"Кугирчок"_s;
-    QTest::addRow("Uzbek Yer") << u"UZ"_s << u"Yer"_s << u"languageId 1049"_s << western << u"Ер"_s;
-    QTest::addRow("unknown code: no id, no step") << u"XX"_s << u"йtй"_s << QString() << western << u"Йtй"_s;
+                                      << u"Dog house"_s << u"dog house"_s;
+    QTest::addRow("Russian cleaned") << u"RU"_s << u"привет-1"_s << u"languageId 1049"_s << cyrillic
+                                     << u"Привет"_s << u"привет-1"_s;
+    QTest::addRow("Russian ё dropped") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s << cyrillic << u"Ж"_s
+                                       << u"ёж"_s;
+    QTest::addRow("Uzbek in Russian voice, Latin balloon")
+        << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"to'ng'iz"_s;
+    QTest::addRow("Uzbek Qo'g'irchoq") << u"UZ"_s << u"Qo'g'irchoq"_s << u"languageId 1049"_s << western
+                                       << u"Кугирчок"_s << u"Qo'g'irchoq"_s;
+    QTest::addRow("Uzbek Yer") << u"UZ"_s << u"Yer"_s << u"languageId 1049"_s << western << u"Ер"_s << u"Yer"_s;
+    QTest::addRow("unknown code: no id, no step") << u"XX"_s << u"йtй"_s << QString() << western << u"Йtй"_s
+                                                  << u"йtй"_s;
 }
 
 void TestSpeakWord::spokenWord()
@@ -138,6 +155,7 @@ void TestSpeakWord::spokenWord()
     QCOMPARE(character.callsStartingWith(u"languageId "_s),
              languageCall.isEmpty() ? QStringList() : QStringList{languageCall});
     QCOMPARE(character.callsStartingWith(u"speak "_s), QStringList{u"speak \\Spd=120\\"_s + spoken});
+    QTEST(character.balloonTexts.value(0), "shown");
 }
 
 void TestSpeakWord::callsInOrder()
@@ -160,6 +178,8 @@ void TestSpeakWord::dictionaryTakesTargetLanguage()
     SpeakWord(t.services, u"йtй"_s);
     QCOMPARE(t.character().calls, (QStringList{u"balloon Times New Roman,204"_s, u"languageId 1036"_s,
                                                u"play Idle1_1"_s, u"stop"_s, u"speak \\Spd=120\\Été"_s}));
+    // The balloon follows the word's own language, not the Cyrillic learning language.
+    QCOMPARE(t.character().balloonTexts, QStringList{u"été"_s});
 
     // Once the Dictionary is closed its target no longer counts.
     t.character().calls.clear();

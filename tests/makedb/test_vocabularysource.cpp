@@ -34,6 +34,9 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("error");
         QTest::addRow("valid") << Animals << Dog + Cat << QString();
+        QTest::addRow("valid, with a remark and the hash keycap")
+            << Animals << "#\uFE0F\u20E3\thash\tрешетка\tpanjara\tdièse\tRaute\talmohadilla\n# a remark\n" + Cat
+            << QString();
         QTest::addRow("missing text") << Animals << Dog + "🐈\tcat\t\tmushuk\tchat\tKatze\tgato\n"
                                       << "01-animals.tsv:3: no ru text";
         QTest::addRow("missing column") << Animals << Dog + "🐈\tcat\tкошка\n"
@@ -43,6 +46,9 @@ private slots:
         QTest::addRow("duplicate spelling in a theme, any case")
             << Animals << Dog + "🐈\tDog\tкошка\tmushuk\tchat\tKatze\tgato\n"
             << "01-animals.tsv:3: en \"Dog\" is also the word of 01-animals.tsv:2";
+        QTest::addRow("picture of another word, variation selector aside")
+            << Animals << Dog + "🐕\uFE0F\tpuppy\tщенок\tkuchukcha\tchiot\tWelpe\tcachorro\n"
+            << "01-animals.tsv:3: the picture 🐕\uFE0F is also the picture of 01-animals.tsv:2";
         QTest::addRow("letter outside the code page")
             << Animals << Dog + "🐈\tcat\tкошка\tmushuk\tchat\tKatze\tgato\u0131\n"
             << "01-animals.tsv:3: sp \"gato\u0131\" has a letter outside its code page";

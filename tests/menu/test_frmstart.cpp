@@ -288,6 +288,9 @@ void TestFrmStart::greeting()
     QCOMPARE(t.character().callsStartingWith(QStringLiteral("speak ")),
              spoken.isEmpty() ? QStringList() : QStringList{spoken});
     QCOMPARE(calls.last(), QStringLiteral("play Greet"));
+    // Uzbek is spoken through the Russian voice but read in its own letters.
+    if (primary == QLatin1String("UZ"))
+        QCOMPARE(t.character().balloonTexts, QStringList{QStringLiteral("Assalomu alaykum")});
 }
 
 void TestFrmStart::captionsFollowTheNativeLanguage_data()
@@ -298,13 +301,13 @@ void TestFrmStart::captionsFollowTheNativeLanguage_data()
     QTest::addColumn<int>("charset");
     QTest::addRow("English") << "EN" << QStringList{"Language", "Themes", "Practice", "Dictionary", "Exams"}
                              << QStringList{"Test", "Typing", "Game"} << 0;
-    QTest::addRow("German") << "DE" << QStringList{"Sprache", "Thema", "Lernen", "Wörterbuch", "Prûfungen"}
+    QTest::addRow("German") << "DE" << QStringList{"Sprache", "Thema", "Lernen", "Wörterbuch", "Prüfungen"}
                             << QStringList{"Test", "Schreiben", "Spiel"} << 0;
     QTest::addRow("French") << "FR"
-                            << QStringList{"Langue", "Thémes", "Apprentissage", "Dictionnaire", "Examens"}
+                            << QStringList{"Langue", "Thèmes", "Apprentissage", "Dictionnaire", "Examens"}
                             << QStringList{"Test", "Dactylo", "Jeu"} << 0;
-    QTest::addRow("Spanish") << "SP" << QStringList{"Idioma", "Tema", "Aprender", "Diccionario", "Examenes"}
-                             << QStringList{"Test", "Mecanografia", "Juego"} << 0;
+    QTest::addRow("Spanish") << "SP" << QStringList{"Idioma", "Tema", "Aprender", "Diccionario", "Exámenes"}
+                             << QStringList{"Test", "Mecanografía", "Juego"} << 0;
     QTest::addRow("Russian, Cyrillic") << "RU" << QStringList{"Язык", "Тема", "Изучать", "Словарь", "Экзамен"}
                                        << QStringList{"Тест", "Печать", "Игра"} << 204;
     QTest::addRow("Uzbek") << "UZ" << QStringList{"Til", "Mavzu", "O'rganish", "Lug'at", "Imtihon"}
@@ -352,7 +355,7 @@ void TestFrmStart::activationRefreshesCaptionsAndFlags()
     };
     clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
     QCOMPARE(started.opened, QStringList{QStringLiteral("language|")});
-    QCOMPARE(lblBig(menu, 2), QStringLiteral("Thémes"));
+    QCOMPARE(lblBig(menu, 2), QStringLiteral("Thèmes"));
     QCOMPARE(smallCaption(menu, 2), QStringLiteral("Dactylo"));
     QVERIFY(showsFlag(menu, QStringLiteral("imgPLanguage"), QStringLiteral("FR")));
     QVERIFY(showsFlag(menu, QStringLiteral("imgSLanguage"), QStringLiteral("DE")));
@@ -362,7 +365,7 @@ void TestFrmStart::activationRefreshesCaptionsAndFlags()
         t.state.SecondaryLanguage = languages::NotChosen;
     };
     clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
-    QCOMPARE(lblBig(menu, 2), QStringLiteral("Thémes"));
+    QCOMPARE(lblBig(menu, 2), QStringLiteral("Thèmes"));
     QVERIFY(showsFlag(menu, QStringLiteral("imgPLanguage"), QStringLiteral("FR")));
     QVERIFY(showsFlag(menu, QStringLiteral("imgSLanguage"), QStringLiteral("DE")));
 }
@@ -517,7 +520,7 @@ void TestFrmStart::help_data()
                                            << "Game: Teaching and interactive game" << 11;
     QTest::addRow("Uzbek") << "UZ"
                            << "Til: Ona tilingizni va o'rganmoqchi bo'lgan tillaringizni tanlang"
-                           << "0'yin: O'rgatuvchi va interaktiv o'yin" << 11;
+                           << "O'yin: O'rgatuvchi va interaktiv o'yin" << 11;
     QTest::addRow("French, one item a line")
         << "FR"
         << "Langue: Choisissez votre langue natale ainsi que la langue que vous souhaitez apprendre"

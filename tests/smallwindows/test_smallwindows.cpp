@@ -49,7 +49,7 @@ void TestSmallWindows::confirmExitTexts_data()
                                           << "Yes"
                                           << "No" << 0;
     QTest::addRow("French") << "FR"
-                            << "Ûtes vous sûr ?"
+                            << "Êtes-vous sûr ?"
                             << "Oui"
                             << "Non" << 0;
     QTest::addRow("Uzbek") << "UZ"
@@ -61,8 +61,8 @@ void TestSmallWindows::confirmExitTexts_data()
                                        << "Да"
                                        << "Нет" << 204;
     QTest::addRow("Spanish") << "SP"
-                             << "Esta Ud. seguro?"
-                             << "Si"
+                             << "¿Está Ud. seguro?"
+                             << "Sí"
                              << "No" << 0;
     QTest::addRow("none chosen leaves all empty") << "  "
                                                   << ""
@@ -158,7 +158,7 @@ void TestSmallWindows::gameOver_data()
     QTest::addRow("Russian") << "RU"
                              << "Игра закончена";
     QTest::addRow("Spanish") << "SP"
-                             << "Se acabo el juego";
+                             << "Se acabó el juego";
 }
 
 void TestSmallWindows::gameOver()

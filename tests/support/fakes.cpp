@@ -39,9 +39,10 @@ void FakeCharacter::play(const QString &animation)
     calls << QStringLiteral("play ") + animation;
 }
 
-void FakeCharacter::speak(const QString &text)
+void FakeCharacter::speak(const QString &text, const QString &shownText)
 {
     calls << QStringLiteral("speak ") + text;
+    balloonTexts << shownText;
 }
 
 void FakeCharacter::moveTo(int x, int y, int milliseconds)

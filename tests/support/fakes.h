@@ -34,6 +34,8 @@ class FakeCharacter final : public SpeakingCharacter
 {
 public:
     QStringList calls;
+    // The text given for the balloon by each speak call; empty when none was given.
+    QStringList balloonTexts;
     bool shown = false;
     int left = 0, top = 0;
     int language = 1033;
@@ -44,7 +46,7 @@ public:
     bool visible() const override { return shown; }
     void stop() override;
     void play(const QString &animation) override;
-    void speak(const QString &text) override;
+    void speak(const QString &text, const QString &shownText = QString()) override;
     void moveTo(int x, int y, int milliseconds = -1) override;
     void setLanguageId(int languageId) override;
     int languageId() const override { return language; }

@@ -41,9 +41,12 @@ private slots:
     void redFrameFromSetting();
     void clickChoosesThemeAtOnce();
     void okLoadsThemeNameAndCloses();
+    void storedThemeTheDatabaseLacks_data();
+    void storedThemeTheDatabaseLacks();
     void names_data();
     void names();
     void noThemes();
+    void readErrorIsNoEmptyList();
     void help_data();
     void help();
     void dragScrollsGridAndColoursTrack();
@@ -169,6 +172,38 @@ void TestFrmTheme::okLoadsThemeNameAndCloses()
     QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme2"));
 }
 
+void TestFrmTheme::storedThemeTheDatabaseLacks_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("36") << "36";
+    QTest::addRow("99") << "99";
+}
+
+// Theme 1 is in force from the start and framed, and OK keeps it.
+void TestFrmTheme::storedThemeTheDatabaseLacks()
+{
+    QFETCH(QString, stored);
+    TestServices t;
+    QVERIFY(t.useNumberedDatabase(10, 0));
+    t.state.PrimaryLanguage = QStringLiteral("EN");
+    t.settings->WriteSetting(QStringLiteral("Last_Theme"), stored);
+    LoadCurrentTheme(t.services); // as the menu does when it starts
+    QCOMPARE(t.state.CurrentTheme, qint16(1));
+    QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
+
+    t.dialogs.onExec = [](QDialog &dialog) {
+        auto &window = static_cast<frmTheme &>(dialog);
+        QCOMPARE(window.markedTheme(), 1);
+        QCOMPARE(window.imgRed()->geometry(), window.imgBlue(1)->geometry());
+        pressButton(window.button(QStringLiteral("cmdOk")));
+    };
+    std::unique_ptr<QDialog> window = makeThemeWindow(t.services, nullptr);
+    QVERIFY(window);
+    QCOMPARE(t.services.dialogs.exec(*window), int(QDialog::Accepted));
+    QCOMPARE(t.state.CurrentTheme, qint16(1));
+    QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
+}
+
 void TestFrmTheme::names_data()
 {
     QTest::addColumn<QString>("primary");
@@ -177,7 +212,7 @@ void TestFrmTheme::names_data()
     QTest::addColumn<QString>("title");
     QTest::addRow("Russian: Cyrillic names and title") << "RU" << "тема4" << 204 << "Выберите изучаемую тему.";
     QTest::addRow("French: accented letters shown") << "FR" << "théme4" << 0
-                                                    << "Choisissez le theme que vous souhaitez etudier";
+                                                    << "Choisissez le thème que vous souhaitez étudier";
     QTest::addRow("no language: the template text") << "  " << "1234567890123" << 0
                                                     << "Please, Choose the Theme you want to learn.";
 }
@@ -198,6 +233,17 @@ void TestFrmTheme::names()
         QCOMPARE(window.label(control)->text(), title);
         QCOMPARE(controlCharset(window.label(control)), charset);
     }
+}
+
+void TestFrmTheme::readErrorIsNoEmptyList()
+{
+    TestServices t;
+    QVERIFY(t.useNumberedDatabase(3, 2));
+    QVERIFY(t.de.Connection1.check());
+    QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table tema")));
+    QVERIFY(!makeThemeWindow(t.services, nullptr));
+    QCOMPARE(t.dialogs.messages.size(), 1);
+    QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("The vocabulary database cannot be read: no such table: tema"));
 }
 
 void TestFrmTheme::noThemes()

@@ -2,7 +2,9 @@
 #include "core/ui/scrolltrack.h"
 #include "pointer.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 namespace {
@@ -20,6 +22,16 @@ void press(QWidget &w, int y, Qt::MouseButton b = Qt::LeftButton) { send(w, QEve
 void release(QWidget &w, int y, Qt::MouseButton b = Qt::LeftButton) { send(w, QEvent::MouseButtonRelease, y, b, Qt::NoButton); }
 void moveHeld(QWidget &w, int y) { send(w, QEvent::MouseMove, y, Qt::NoButton, Qt::LeftButton); }
 void moveFree(QWidget &w, int y) { send(w, QEvent::MouseMove, y, Qt::NoButton, Qt::NoButton); }
+
+// Turns the wheel over widget by angle eighths of a degree (120 a notch;
+// positive: up). Qt hands a wheel that a child of the viewport leaves on to
+// the viewport; here it is given to the viewport or the track directly.
+void turnWheel(QWidget *widget, int angle)
+{
+    QWheelEvent wheel(QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
 
 } // namespace
 
@@ -44,6 +56,12 @@ private slots:
     void boardFollowsOnEveryThumbMove();
     void pressOnTrackDoesNotDragThumb();
     void hiddenThumbIgnoresMoves();
+    void colourStaysOffTheThumb();
+    void wheelStep_data();
+    void wheelStep();
+    void wheelOverContentMovesByRows();
+    void wheelAddsUpFineTurns();
+    void wheelWithHiddenThumbChangesNothing();
 };
 
 void TestScrollTrack::clampsThumb_data()
@@ -260,6 +278,105 @@ void TestScrollTrack::hiddenThumbIgnoresMoves()
     press(*f.track, 5);
     moveHeld(*f.track, 300);
     QCOMPARE(f.track->thumbTop(), 5);
+    QCOMPARE(f.content->y(), 0);
+}
+
+void TestScrollTrack::colourStaysOffTheThumb()
+{
+    // A thumb with round corners: what they leave open shows the window, not
+    // the track's colour.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette ground = window.palette();
+    ground.setColor(QPalette::Window, Qt::darkGreen);
+    window.setPalette(ground);
+    QPixmap knob(15, 30);
+    knob.fill(Qt::transparent);
+    auto *track = new ScrollTrack(&window);
+    track->setPictures(QPixmap(), knob);
+    track->setTrackSize(QSize(15, 100));
+    track->setThumbSize(QSize(15, 30));
+    const QImage shot = window.grab(QRect(QPoint(), track->size())).toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::darkGreen));
+    QCOMPARE(shot.pixelColor(14, 29), QColor(Qt::darkGreen));
+    QCOMPARE(shot.pixelColor(0, 30), track->colour());
+}
+
+Q_DECLARE_METATYPE(scrolltrack::WheelStep)
+
+void TestScrollTrack::wheelStep_data()
+{
+    QTest::addColumn<int>("thumbTop");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<scrolltrack::WheelStep>("step");
+    QTest::addColumn<int>("expected");
+    // Theme grid: 10000 twips in 7575 (2425 overflow), rows 1507 apart.
+    const scrolltrack::WheelStep theme{ThemeTrack, ThemeThumb, 10000, 7575, 1507};
+    // Board of 21 cards: 8875 twips in 7075 (1800 overflow), rows 1795 apart.
+    const scrolltrack::WheelStep board{BoardTrack, BoardThumb, 8875, 7075, 1795};
+    QTest::newRow("grid one row down: 62 hundredths") << 0 << 1 << theme << 301;
+    QTest::newRow("grid two rows down stop at the end") << 0 << 2 << theme << 484;
+    QTest::newRow("grid up from the end to the nearest row") << 484 << -1 << theme << 301;
+    QTest::newRow("grid up from between rows") << 150 << -1 << theme << 0;
+    QTest::newRow("up at the top stays") << 0 << -1 << theme << 0;
+    QTest::newRow("down at the end stays") << 484 << 1 << theme << 484;
+    QTest::newRow("board's one row is all its overflow") << 0 << 1 << board << 456;
+    QTest::newRow("board back up") << 456 << -1 << board << 0;
+    QTest::newRow("content that fits does not move")
+        << 0 << 1 << scrolltrack::WheelStep{ThemeTrack, ThemeThumb, 7000, 7575, 1507} << 0;
+    QTest::newRow("rows finer than a hundredth still move one")
+        << 0 << 1 << scrolltrack::WheelStep{ThemeTrack, ThemeThumb, 10000, 7575, 10} << 5;
+}
+
+void TestScrollTrack::wheelStep()
+{
+    QFETCH(int, thumbTop);
+    QFETCH(int, rows);
+    QFETCH(scrolltrack::WheelStep, step);
+    QFETCH(int, expected);
+    QCOMPARE(scrolltrack::thumbTopForRows(thumbTop, rows, step), expected);
+}
+
+void TestScrollTrack::wheelOverContentMovesByRows()
+{
+    ThemeTrackFixture f;
+    f.track->setRowPitch(1507);
+    QWidget *viewport = &f.window; // the grid's parent
+    QSignalSpy followed(f.track, &ScrollTrack::followed);
+
+    turnWheel(viewport, -120);
+    QCOMPARE(f.track->thumbTop(), 301);
+    QCOMPARE(f.track->percent(), 62);
+    QCOMPARE(f.content->y(), qRound(-62 * 2425 / 100.0 / 15));
+    QCOMPARE(f.track->colour(), scrolltrack::trackColour(62));
+
+    turnWheel(f.track, 120); // over the track itself
+    QCOMPARE(f.track->thumbTop(), 0);
+    QCOMPARE(f.content->y(), 0);
+
+    turnWheel(viewport, -240);
+    QCOMPARE(f.track->thumbTop(), 484);
+    QCOMPARE(f.content->y(), -162);
+    QCOMPARE(followed.count(), 3);
+}
+
+void TestScrollTrack::wheelAddsUpFineTurns()
+{
+    ThemeTrackFixture f;
+    f.track->setRowPitch(1507);
+    turnWheel(&f.window, -60);
+    QCOMPARE(f.track->thumbTop(), 0);
+    turnWheel(&f.window, -60);
+    QCOMPARE(f.track->thumbTop(), 301);
+}
+
+void TestScrollTrack::wheelWithHiddenThumbChangesNothing()
+{
+    ThemeTrackFixture f;
+    f.track->setRowPitch(1507);
+    f.track->setThumbVisible(false);
+    turnWheel(&f.window, -120);
+    QCOMPARE(f.track->thumbTop(), 0);
     QCOMPARE(f.content->y(), 0);
 }
 

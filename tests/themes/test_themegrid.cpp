@@ -98,8 +98,8 @@ void TestThemeGrid::titles_data()
     QTest::addColumn<QString>("title");
     QTest::addRow("EN") << "EN" << "Please choose preferred Theme.";
     QTest::addRow("RU") << "RU" << "Выберите изучаемую тему.";
-    QTest::addRow("FR") << "FR" << "Choisissez le theme que vous souhaitez etudier";
-    QTest::addRow("DE") << "DE" << "Wahlen Sie das Thema.";
+    QTest::addRow("FR") << "FR" << "Choisissez le thème que vous souhaitez étudier";
+    QTest::addRow("DE") << "DE" << "Wählen Sie das Thema.";
     QTest::addRow("UZ") << "UZ" << "O'rganilayotgan mavzuni tanlang.";
     QTest::addRow("SP") << "SP" << "Por favor, escoge el tema preferido.";
     QTest::addRow("not chosen") << "  " << "Please, Choose the Theme you want to learn.";

@@ -184,7 +184,10 @@ QImage track()
     painter.setBrush(across);
     painter.setPen(QPen(palette::SkyDeep, 1));
     painter.drawRoundedRect(groove, 5, 5);
-    return image;
+    painter.end();
+    QPainterPath tube;
+    tube.addRoundedRect(groove, 5, 5);
+    return sealTrack(image, tube, background().copy(Track.toRect()));
 }
 
 QImage thumb()

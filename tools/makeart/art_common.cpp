@@ -1,6 +1,6 @@
 // Pictures that every window shares: the round 45 x 45 buttons (close, help,
-// OK, character), the caption button of the small windows, the program's
-// three pointers and the six flags.
+// OK, character), the caption button of the small windows, the icons of the
+// message windows, the program's three pointers and the six flags.
 
 #include "artstyle.h"
 #include "scenery.h"
@@ -67,6 +67,27 @@ void drawFace(QPainter &painter, const QRectF &area)
 QImage round(const QColor &fill, Look look, void (*symbol)(QPainter &, const QRectF &))
 {
     return finishButton(roundButton(fill, look, symbol));
+}
+
+void drawExclamation(QPainter &painter, const QRectF &area)
+{
+    painter.setPen(symbolPen(5));
+    painter.drawLine(QPointF(area.center().x(), area.top() + 1), QPointF(area.center().x(), area.bottom() - 8));
+    painter.drawPoint(QPointF(area.center().x(), area.bottom() - 1));
+}
+
+void drawInformation(QPainter &painter, const QRectF &area)
+{
+    painter.setPen(symbolPen(5));
+    painter.drawPoint(QPointF(area.center().x(), area.top() + 2));
+    painter.drawLine(QPointF(area.center().x(), area.top() + 10), QPointF(area.center().x(), area.bottom() - 1));
+}
+
+// The icon of a message window: a round face like the round buttons, on a
+// transparent ground (the message's sheet shows around it).
+QImage messageIcon(const QColor &fill, void (*symbol)(QPainter &, const QRectF &))
+{
+    return roundButton(fill, Look::Up, symbol, 48);
 }
 
 // The caption button of the small windows (Yes, No, OK): a sunny pill whose
@@ -296,6 +317,10 @@ const Registration pictures({
     {QStringLiteral("caption_small_up"), [] { return captionButton(Look::Up); }},
     {QStringLiteral("caption_small_hover"), [] { return captionButton(Look::Hover); }},
     {QStringLiteral("caption_small_down"), [] { return captionButton(Look::Down); }},
+    {QStringLiteral("message_information"), [] { return messageIcon(palette::SkyDeep, &drawInformation); }},
+    {QStringLiteral("message_warning"), [] { return messageIcon(palette::SunDeep, &drawExclamation); }},
+    {QStringLiteral("message_critical"), [] { return messageIcon(palette::Coral, &drawCross); }},
+    {QStringLiteral("message_question"), [] { return messageIcon(palette::Leaf, &drawQuestion); }},
     {QStringLiteral("cursor_arrow"), &arrowCursor},
     {QStringLiteral("cursor_openhand"), [] { return handCursor(QStringLiteral("🖐️")); }},
     {QStringLiteral("cursor_closedhand"), [] { return handCursor(QStringLiteral("✊")); }},

@@ -1,7 +1,6 @@
 // The Dictionary's pictures: its background, the arrow between the two flag
 // pickers (from the language searched to the language shown) and the picture
-// of the speak button. The character button is the shared round one; the
-// program's icon, which the Dictionary is the first to show, lives here too.
+// of the speak button. The character button is the shared round one.
 
 #include "artstyle.h"
 
@@ -32,17 +31,6 @@ QImage background()
     painter.setPen(Qt::NoPen);
     painter.setBrush(band);
     painter.drawRoundedRect(QRectF(3, 3, Width - 6, 42), 8, 8);
-    return image;
-}
-
-// The program's icon: the wizard who speaks the words, on a sunny tile.
-QImage programIcon()
-{
-    constexpr int Size = 64;
-    QImage image = canvas(Size, Size);
-    QPainter painter(&image);
-    drawPanel(painter, QRectF(2, 2, Size - 4, Size - 6), palette::Sun, 14);
-    drawEmoji(painter, QRectF(8, 6, Size - 16, Size - 16), QStringLiteral("🧙"));
     return image;
 }
 
@@ -85,7 +73,6 @@ QImage speakPicture()
 
 const Registration pictures({
     {QStringLiteral("dictionary_background"), &background},
-    {QStringLiteral("program_icon"), &programIcon},
     {QStringLiteral("dictionary_between"), &betweenPickers},
     {QStringLiteral("dictionary_speak"), &speakPicture},
 });

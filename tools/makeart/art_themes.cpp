@@ -14,7 +14,9 @@ namespace {
 using namespace art;
 
 // Places of the window's parts; the same numbers stand in its description.
-const QRectF Title(16, 5, 574, 46);
+// The title's ribbon runs past the title's label (28 to 575) to hold the
+// icon beside the text, not under it.
+const QRectF Title(16, 5, 612, 46);
 const QRectF Viewport(34, 80, 713, 505);
 const QRectF Track(773, 74, 15, 514);
 const QRectF Buttons(682, 4, 116, 61);
@@ -112,15 +114,11 @@ QImage track()
     painter.setBrush(gloss);
     painter.setPen(QPen(palette::Navy, 1));
     painter.drawRoundedRect(tube, 6, 6);
-    // The corners outside the tube show the groove's colour, not the track's.
-    QPainterPath corners;
-    corners.addRect(QRectF(QPointF(0, 0), size));
+    painter.end();
+    // The corners outside the tube show the groove, not the track's colour.
     QPainterPath inside;
     inside.addRoundedRect(tube, 6, 6);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::Sun);
-    painter.drawPath(corners.subtracted(inside));
-    return image;
+    return sealTrack(image, inside, background().copy(Track.toRect()));
 }
 
 // The thumb: a cream knob with three grip lines.

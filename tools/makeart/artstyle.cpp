@@ -133,6 +133,32 @@ void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColo
     painter.restore();
 }
 
+QImage sealTrack(const QImage &track, const QPainterPath &tube, const QImage &ground)
+{
+    QImage inside = canvas(track.width(), track.height());
+    {
+        QPainter painter(&inside);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(tube, Qt::black);
+    }
+    QImage sealed = ground.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(track.rect());
+    {
+        QPainter painter(&sealed);
+        painter.drawImage(0, 0, track);
+    }
+    QImage result = track.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        const auto *cover = reinterpret_cast<const QRgb *>(inside.constScanLine(y));
+        const auto *over = reinterpret_cast<const QRgb *>(sealed.constScanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if (qAlpha(cover[x]) < 255)
+                line[x] = over[x] | 0xFF000000;
+        }
+    }
+    return result;
+}
+
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji)
 {
     QFont font(QStringLiteral("Noto Color Emoji"));

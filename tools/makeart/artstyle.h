@@ -74,6 +74,12 @@ QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, c
 // rounded rim; the soft drop shadow of the palette beneath it when asked.
 void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColor &top, const QColor &bottom,
                      const QPen &rim, bool shadow);
+// A scroll track's picture, finished for the window: the program fills the
+// track with its colour and lays this picture over it, so only the tube's
+// inside may let that colour through. Every pixel that the tube does not
+// fully cover (the corners and the tube's soft edge) is laid over `ground`,
+// what the window shows beneath the track, and made opaque.
+QImage sealTrack(const QImage &track, const QPainterPath &tube, const QImage &ground);
 // An emoji glyph drawn to fit a rectangle.
 void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji);
 // A five-pointed star, point up.

@@ -36,7 +36,8 @@ public:
     {
         if (sqlite3_open(QFile::encodeName(path).constData(), &m_db) != SQLITE_OK)
             fail(QStringLiteral("cannot create %1").arg(path));
-        vocabularysql::registerFunctions(m_db);
+        if (!vocabularysql::registerFunctions(m_db))
+            fail(QStringLiteral("cannot register the text rules in %1").arg(path));
     }
     ~Database() { sqlite3_close(m_db); }
 

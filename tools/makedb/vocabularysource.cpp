@@ -18,6 +18,16 @@ struct Table
     QStringList origins;
 };
 
+// A line starting with '#' is a remark, except the keycap emoji "#\uFE0F\u20E3",
+// which starts a word's row with the same character.
+bool isComment(const QString &line)
+{
+    if (!line.startsWith(QLatin1Char('#')))
+        return false;
+    const QChar next = line.size() > 1 ? line.at(1) : QChar();
+    return next != QChar(0xFE0F) && next != QChar(0x20E3);
+}
+
 Table readTable(const QString &path, const QStringList &header, QStringList &errors)
 {
     Table table;
@@ -32,7 +42,7 @@ Table readTable(const QString &path, const QStringList &header, QStringList &err
     bool headerSeen = false;
     for (int number = 1; !in.atEnd(); ++number) {
         const QString line = in.readLine();
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+        if (line.trimmed().isEmpty() || isComment(line))
             continue;
         const QStringList cells = line.split(QLatin1Char('\t'));
         const QString origin = QStringLiteral("%1:%2").arg(name).arg(number);
@@ -78,6 +88,34 @@ void checkEntry(const Entry &entry, QStringList &errors)
     }
 }
 
+// The picture an emoji draws: a variation selector asks for the colour form
+// the emoji font draws anyway, so "⭐" and "⭐\uFE0F" are one picture.
+QString pictureKey(const QString &emoji)
+{
+    QString key = emoji;
+    key.remove(QChar(0xFE0F));
+    return key;
+}
+
+// Every picture names one word: a picture shown twice would make the Test
+// and the Dictionary ask about two words with the same card.
+void checkPicturesOnce(const QVector<Theme> &themes, QStringList &errors)
+{
+    QHash<QString, QString> seen;
+    for (const Theme &theme : themes) {
+        for (const Entry &word : theme.words) {
+            if (word.emoji.isEmpty())
+                continue;
+            const QString key = pictureKey(word.emoji);
+            if (seen.contains(key))
+                errors << QStringLiteral("%1: the picture %2 is also the picture of %3")
+                              .arg(word.origin, word.emoji, seen.value(key));
+            else
+                seen.insert(key, word.origin);
+        }
+    }
+}
+
 } // namespace
 
 int charsetOf(int language)
@@ -110,6 +148,7 @@ QStringList check(const QVector<Theme> &themes)
         for (const Entry &word : theme.words)
             checkEntry(word, errors);
     }
+    checkPicturesOnce(themes, errors);
     return errors;
 }
 

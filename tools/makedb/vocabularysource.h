@@ -36,8 +36,9 @@ struct Source
 
 // Reads data/themes.tsv and data/words/NN-*.tsv and checks every rule the
 // program relies on: ids 1..N without gaps, six texts and a picture for every
-// row, no two words of a theme with one spelling in a language, no double
-// quote, and every letter encodable in its language's code page.
+// row, no two words of a theme with one spelling in a language, no picture
+// for two words of the whole vocabulary, no double quote, and every letter
+// encodable in its language's code page.
 Source read(const QString &dataFolder);
 
 // The checks alone, for a source built in memory.

@@ -21,6 +21,7 @@ public:
         int id = 0;
         QString text; // without the rate tag
         int rate = DefaultRate;
+        QString shown; // what the balloon shows; empty: the text
     };
 
     static constexpr int DefaultRate = 150; // words a minute
@@ -45,8 +46,9 @@ public:
     void stop();
     // Queues a named animation; a name the character does not know is ignored.
     void play(const QString &animation);
-    // Queues speech; returns its id, 0 when nothing is left to say.
-    int speak(const QString &text);
+    // Queues speech, with the text its balloon shows when that differs;
+    // returns its id, 0 when nothing is left to say.
+    int speak(const QString &text, const QString &shown = QString());
     // The voice knows how long a queued or running speech sounds.
     void setSpeechLength(int id, int milliseconds);
 
@@ -58,6 +60,8 @@ public:
     // The running item and the queue, as "Greet" or "speak Hello", for a look inside.
     QStringList pending() const;
     bool busy() const { return m_current.has_value() || !m_queue.empty(); }
+    // Only the slow rest loop moves the character now.
+    bool resting() const { return !busy() && m_transition == Transition::None; }
 
     // Called when a speech starts and when it ends or is dropped.
     std::function<void(const Speech &)> speechStarted;

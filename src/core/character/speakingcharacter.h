@@ -18,7 +18,9 @@ public:
     // Queues a named animation ("Greet", "Wave", "Sad", ...).
     virtual void play(const QString &animation) = 0;
     // Queues speech; a leading "\Spd=N\" tag sets the rate and is never shown.
-    virtual void speak(const QString &text) = 0;
+    // The balloon shows `shown` when it is given, else the spoken text, so a
+    // word the voice reads in another script is still shown as it is written.
+    virtual void speak(const QString &text, const QString &shown = QString()) = 0;
     // Travels to the screen point; a negative duration takes the character's own time.
     virtual void moveTo(int x, int y, int milliseconds = -1) = 0;
     virtual void setLanguageId(int languageId) = 0;

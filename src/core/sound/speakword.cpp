@@ -3,23 +3,13 @@
 #include "core/character/speakingcharacter.h"
 #include "core/module1.h"
 #include "core/services.h"
+#include "core/store/languages.h"
+#include "core/store/storedtext.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-
-// Each stored letter and the accented letter with its code in the Western code page.
-const std::array<std::pair<QChar, QChar>, 19> &accentTable()
-{
-    static const std::array<std::pair<QChar, QChar>, 19> table{{
-        {u'у', u'ó'}, {u'ь', u'ü'}, {u'й', u'é'}, {u'н', u'í'}, {u'б', u'á'},
-        {u'с', u'ñ'}, {u'ъ', u'ú'}, {u'д', u'ä'}, {u'ц', u'ö'}, {u'я', u'ß'},
-        {u'к', u'ê'}, {u'а', u'à'}, {u'и', u'è'}, {u'ж', u'æ'}, {u'о', u'î'},
-        {u'м', u'ì'}, {u'ы', u'û'}, {u'з', u'ç'}, {u'в', u'â'},
-    }};
-    return table;
-}
 
 // Letter groups of Uzbek Latin script, replaced in this order.
 const std::array<std::pair<QString, QString>, 10> &uzbekGroups()
@@ -82,16 +72,10 @@ QString prepareWord(TextStep step, const QString &word)
 
 QString RestoreAccents(const QString &text)
 {
-    QString result = text.toLower();
-    for (QChar &c : result) {
-        for (const auto &[stored, accented] : accentTable()) {
-            if (c == stored) {
-                c = accented;
-                break;
-            }
-        }
-    }
-    return result;
+    // Every letter of the Western code page comes back, not only the common
+    // accents (ô, œ, ï, ë too). Restoring before lower-casing keeps ß apart
+    // from ÿ: both are stored as я once lower-cased.
+    return storedtext::display(text, storedtext::WesternCharset).toLower();
 }
 
 QString RestoreCyrillic(const QString &text)
@@ -139,10 +123,12 @@ void SpeakWord(Services &services, const QString &word)
         character->setBalloonFont(QStringLiteral("Times New Roman"), CharsetFor(state, false));
 
     QString spoken = word;
+    QString shown = word;
     if (const std::optional<SpeechSetting> setting = speechSettingFor(language)) {
         if (character)
             character->setLanguageId(setting->languageId);
         spoken = prepareWord(setting->step, word);
+        shown = storedtext::display(word, languages::charsetOf(language));
     }
 
     if (character) {
@@ -151,6 +137,8 @@ void SpeakWord(Services &services, const QString &word)
     }
 
     spoken = firstLetterUpper(spoken);
+    // The voice may need the word in another script (Uzbek in Cyrillic
+    // letters); the learner reads it in the balloon as it is written.
     if (character && !spoken.isEmpty())
-        character->speak(SpeakingRateTag + spoken);
+        character->speak(SpeakingRateTag + spoken, shown);
 }

@@ -21,8 +21,8 @@ std::optional<SpeechSetting> speechSettingFor(const QString &code);
 // Runs one text step on a word.
 QString prepareWord(TextStep step, const QString &word);
 
-// Lower-cases the text and turns the stored form of accented letters
-// (Cyrillic look-alikes, "й" for "é") back into the accented letters.
+// Turns the stored form of every Western letter (Cyrillic look-alikes, "й"
+// for "é", "ф" for "ô") back into the letter, and lower-cases the text.
 QString RestoreAccents(const QString &text);
 
 // Keeps the Cyrillic letters А to я and spaces; drops everything else
@@ -37,6 +37,8 @@ QString TransliterateUzbek(const QString &word);
 inline const QString SpeakingRateTag = QStringLiteral("\\Spd=120\\");
 
 // Has the character pronounce a word of the learning language (in the
-// Dictionary, of its target language). Every step that cannot be done (no
-// character, no target chosen) is skipped; nothing is ever reported.
+// Dictionary, of its target language), given in its stored form. The voice
+// gets the word prepared for it, the balloon shows the word as it is written.
+// Every step that cannot be done (no character, no target chosen) is
+// skipped; nothing is ever reported.
 void SpeakWord(Services &services, const QString &word);

@@ -104,13 +104,13 @@ const char *const CreateIndexes =
     "CREATE INDEX wrd_uz ON wrd(uz); CREATE INDEX wrd_fr ON wrd(fr);"
     "CREATE INDEX wrd_De ON wrd(De); CREATE INDEX wrd_sp ON wrd(sp);";
 
-void registerFunctions(sqlite3 *db)
+bool registerFunctions(sqlite3 *db)
 {
-    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
-                            nullptr, nullptr);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     static int cyrillic = 1;
-    sqlite3_create_collation(db, WesternCollation, SQLITE_UTF16, nullptr, collate);
-    sqlite3_create_collation(db, CyrillicCollation, SQLITE_UTF16, &cyrillic, collate);
+    return sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK
+           && sqlite3_create_collation(db, WesternCollation, SQLITE_UTF16, nullptr, collate) == SQLITE_OK
+           && sqlite3_create_collation(db, CyrillicCollation, SQLITE_UTF16, &cyrillic, collate) == SQLITE_OK;
 }
 
 } // namespace vocabularysql
@@ -158,7 +158,12 @@ bool Connection::open()
         sqlite3_close(db);
         return false;
     }
-    vocabularysql::registerFunctions(db);
+    // Without them searches and sorting would quietly go wrong.
+    if (!vocabularysql::registerFunctions(db)) {
+        m_lastError = QStringLiteral("cannot register the text rules: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
     // Room for every language index of a vocabulary a hundred times the
     // program's own (about 2 MB each there), so a search reads its index
     // from memory after the first time instead of from the file again.
@@ -201,12 +206,17 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
     }
     for (int i = 0; i < parameters.size(); ++i) {
         const QVariant &value = parameters.at(i);
+        int bound;
         if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
-            sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            bound = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
         else {
             const QString text = value.toString();
-            sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2),
-                                SQLITE_TRANSIENT);
+            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK) {
+            m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_finalize(statement);
+            return result;
         }
     }
     const int columns = sqlite3_column_count(statement);

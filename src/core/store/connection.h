@@ -54,7 +54,8 @@ private:
 namespace vocabularysql {
 inline constexpr const char *WesternCollation = "tolvamo_western";
 inline constexpr const char *CyrillicCollation = "tolvamo_cyrillic";
-void registerFunctions(sqlite3 *db);
+// False when SQLite refused one of them.
+bool registerFunctions(sqlite3 *db);
 // The table definitions of the vocabulary database, with each text column
 // ordered by the collation of its language.
 extern const char *const CreateTables;

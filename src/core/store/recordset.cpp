@@ -16,6 +16,7 @@ bool Recordset::Open()
     m_values = std::move(result.values);
     m_current = 0;
     m_open = result.ok;
+    m_failed = !result.ok;
     return result.ok;
 }
 

@@ -22,8 +22,10 @@ public:
     QVariantList Parameters;
 
     // Runs the query, dropping the rows of the last run first. False (and no
-    // rows) when the database cannot answer it.
+    // rows) when the database cannot answer it; failed() says so until the
+    // next run, and the connection's lastError() says why.
     bool Open();
+    bool failed() const { return m_failed; }
     void Close();
     // True from an Open that the database answered until the next Close.
     bool isOpen() const { return m_open; }
@@ -56,4 +58,5 @@ private:
     int m_rowCount = 0;
     int m_current = 0;
     bool m_open = false;
+    bool m_failed = false;
 };

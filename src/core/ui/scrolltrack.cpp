@@ -3,6 +3,7 @@
 #include "core/ui/twips.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,6 +47,23 @@ QColor trackColour(int p)
     p = std::clamp(p, 0, 100);
     // floor(p * 2.55) and floor((100 - p) * 2.55), kept in integers so 100 gives 255.
     return QColor(255, p * 255 / 100, (100 - p) * 255 / 100);
+}
+
+int thumbTopForRows(int thumbTop, int rows, const WheelStep &step)
+{
+    const int travel = maxThumbTop(step.trackHeight, step.thumbHeight);
+    const int overflow = std::max(0, step.contentHeight - step.viewportHeight);
+    if (travel == 0 || overflow == 0 || rows == 0 || step.rowPitch <= 0)
+        return clampThumbTop(thumbTop, step.trackHeight, step.thumbHeight);
+    const int p = percent(thumbTop, step.trackHeight, step.thumbHeight);
+    const double offset = double(p) * overflow / 100.0;
+    const qint64 row = std::llround(offset / step.rowPitch) + rows;
+    const double target = std::clamp(double(row) * step.rowPitch, 0.0, double(overflow));
+    int next = std::clamp(int(std::lround(target * 100.0 / overflow)), 0, 100);
+    if (next == p)
+        next = std::clamp(p + (rows > 0 ? 1 : -1), 0, 100);
+    // The least top whose hundredths reach `next`.
+    return clampThumbTop(int((qint64(next) * travel + 99) / 100), step.trackHeight, step.thumbHeight);
 }
 
 } // namespace scrolltrack
@@ -109,9 +127,33 @@ void ScrollTrack::setThumbVisible(bool visible)
 
 void ScrollTrack::setContent(QWidget *content, int contentHeightTwips, int viewportHeightTwips)
 {
+    // The wheel over the viewport reaches the track from whatever it turns over.
+    if (m_content && m_content->parentWidget())
+        m_content->parentWidget()->removeEventFilter(this);
+    if (content && content->parentWidget())
+        content->parentWidget()->installEventFilter(this);
     m_content = content;
     m_contentHeight = contentHeightTwips;
     m_viewportHeight = viewportHeightTwips;
+}
+
+void ScrollTrack::setRowPitch(int rowPitchTwips)
+{
+    m_rowPitch = rowPitchTwips;
+}
+
+void ScrollTrack::scrollRows(int rows)
+{
+    if (!m_thumbVisible || rows == 0)
+        return;
+    scrolltrack::WheelStep step;
+    step.trackHeight = height();
+    step.thumbHeight = m_thumbSize.height();
+    step.contentHeight = m_contentHeight;
+    step.viewportHeight = m_viewportHeight;
+    step.rowPitch = m_rowPitch;
+    setThumbTop(scrolltrack::thumbTopForRows(m_thumbTop, rows, step));
+    follow();
 }
 
 int ScrollTrack::thumbTopTwips() const
@@ -148,7 +190,14 @@ void ScrollTrack::follow()
 void ScrollTrack::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The colour fills the open part of the track; under the thumb the window
+    // shows through, so that the thumb's rounded corners show no colour.
+    QRegion open(rect());
+    if (m_thumbVisible)
+        open -= thumbRect();
+    painter.setClipRegion(open);
     painter.fillRect(rect(), m_colour);
+    painter.setClipping(false);
     if (!m_trackPicture.isNull())
         painter.drawPixmap(rect(), m_trackPicture);
     if (!m_thumbVisible)
@@ -195,4 +244,29 @@ void ScrollTrack::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton)
         m_pressedOn = PressedOn::Nothing;
+}
+
+void ScrollTrack::wheelEvent(QWheelEvent *event)
+{
+    turnWheel(event);
+}
+
+bool ScrollTrack::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && m_content && watched == m_content->parentWidget()) {
+        turnWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScrollTrack::turnWheel(QWheelEvent *event)
+{
+    event->accept();
+    // A notch is 120 eighths of a degree; finer wheels add up to whole notches.
+    constexpr int Notch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    const int notches = m_wheelAngle / Notch;
+    m_wheelAngle -= notches * Notch;
+    scrollRows(-notches);
 }

@@ -25,11 +25,28 @@ double contentTop(int p, int contentHeight, int viewportHeight);
 // The track's colour for p: magenta at the top shading to yellow at the bottom.
 QColor trackColour(int p);
 
+// What the mouse wheel needs to know of the track and of the content it moves.
+struct WheelStep
+{
+    int trackHeight = 0; // the track's and the thumb's in the thumb's unit
+    int thumbHeight = 0;
+    int contentHeight = 0; // the content's, the viewport's and the rows' pitch
+    int viewportHeight = 0; // in the content's unit
+    int rowPitch = 0;
+};
+// The thumb's top after the wheel turned `rows` notches (positive: down).
+// The content goes to the row nearest its top plus `rows`, held inside its
+// overflow, as near as the track's hundredths allow; each notch moves it at
+// least one hundredth until an end is reached.
+int thumbTopForRows(int thumbTop, int rows, const WheelStep &step);
+
 } // namespace scrolltrack
 
 // A vertical scroll track with a thumb, as the theme grid and the picture
 // board use it. The thumb is dragged with the left button; a mouse-down on
-// the track elsewhere (any button) puts the thumb's top at the pointer.
+// the track elsewhere (any button) puts the thumb's top at the pointer. The
+// mouse wheel over the track or the content's viewport moves the thumb by
+// whole rows of the content, and the content follows at once.
 // The track is sized to its picture (or to setTrackSize); the thumb picture is
 // stretched to the thumb's size. Thumb positions are pixels here and twips in
 // thumbTopTwips(); the scrolled content's heights are twips.
@@ -60,6 +77,10 @@ public:
     // The widget that scrolls inside its viewport, both heights in twips.
     // The content's top is set whenever it follows the thumb.
     void setContent(QWidget *content, int contentHeightTwips, int viewportHeightTwips);
+    // The pitch of the content's rows in twips: one wheel notch moves one row.
+    void setRowPitch(int rowPitchTwips);
+    // Moves the content by whole rows, as the wheel does; nothing while the thumb is hidden.
+    void scrollRows(int rows);
 
     int thumbTop() const { return m_thumbTop; }
     int thumbTopTwips() const;
@@ -77,12 +98,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class PressedOn { Nothing, Thumb, Track };
 
     void follow();
     void setThumbTop(int top);
+    void turnWheel(QWheelEvent *event);
 
     QPixmap m_trackPicture;
     QPixmap m_thumbPicture;
@@ -94,6 +118,8 @@ private:
     QPointer<QWidget> m_content;
     int m_contentHeight = 0;
     int m_viewportHeight = 0;
+    int m_rowPitch = 0;
+    int m_wheelAngle = 0; // turned but not yet a whole notch, eighths of a degree
     int m_thumbTop = 0;  // ThumbTop, pixels
     int m_percent = 0;
     PressedOn m_pressedOn = PressedOn::Nothing;

@@ -10,7 +10,6 @@
 #include "kontura/systemcolors.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -227,8 +226,6 @@ void WindowDescription::setUpWindow(const QJsonObject &window, QWidget *host)
     }
     if (window.contains(QStringLiteral("title")))
         host->setWindowTitle(window.value(QStringLiteral("title")).toString());
-    if (window.contains(QStringLiteral("icon")))
-        host->setWindowIcon(QIcon(pictureOf(window.value(QStringLiteral("icon")))));
     const QJsonArray size = window.value(QStringLiteral("size")).toArray();
     if (size.size() == 2)
         host->setFixedSize(size.at(0).toInt(), size.at(1).toInt());

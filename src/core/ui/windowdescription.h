@@ -43,8 +43,8 @@ class cmdGrafButton;
 // Font), "Picker" (a combo box: Font) and "PushButton" (Caption, Picture, Font).
 // A window library may register more kinds. The window is borderless unless
 // it asks for the system's "titleBar" (with "minimize": true for a minimize
-// button); "icon" names its picture in the task bar and title bar, and
-// "BackColor" is the window's own colour beneath its background picture. Every control may say "Visible": false. A
+// button), and "BackColor" is the window's own colour beneath its background
+// picture. Every control may say "Visible": false. A
 // font may carry "charset", which the control keeps as its "charset" property.
 // Geometry is left, top, width, height in pixels.
 class WindowDescription

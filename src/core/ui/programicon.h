@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon in every size its art draws, for the windows' title
+// bars and the desktop; an empty icon when the pictures are missing.
+QIcon programIcon();

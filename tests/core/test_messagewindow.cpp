@@ -1,0 +1,178 @@
+// Messages in the program's look: their buttons, their answers and their text.
+#include "core/ui/fittext.h"
+#include "core/ui/messagewindow.h"
+#include "fixture.h"
+#include "pointer.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using Buttons = QMessageBox::StandardButtons;
+using Answer = QMessageBox::StandardButton;
+
+class TestMessageWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_services = std::make_unique<TestServices>(); }
+    void choices_data();
+    void choices();
+    void buttonAnswers_data();
+    void buttonAnswers();
+    void keysAnswer_data();
+    void keysAnswer();
+    void windowCloseWithoutWayOutIsRefused();
+    void showsTextTitleAndIcon();
+    void standInClosesWhenAnswered();
+    void fittedLabelGetsItsSizeBack();
+
+private:
+    std::unique_ptr<TestServices> m_services; // the program's pictures and fonts
+};
+
+void TestMessageWindow::choices_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("escape");
+    QTest::newRow("OK") << Buttons(QMessageBox::Ok) << QStringList{"OK"} << int(QMessageBox::Ok);
+    QTest::newRow("Yes and No") << Buttons(QMessageBox::No | QMessageBox::Yes) << QStringList{"Yes", "No"}
+                                << int(QMessageBox::No);
+    QTest::newRow("OK and Cancel") << Buttons(QMessageBox::Cancel | QMessageBox::Ok)
+                                   << QStringList{"OK", "Cancel"} << int(QMessageBox::Cancel);
+    QTest::newRow("Yes alone has no way out but Yes") << Buttons(QMessageBox::Yes) << QStringList{"Yes"}
+                                                      << int(QMessageBox::Yes);
+    QTest::newRow("Yes and OK: no way out") << Buttons(QMessageBox::Yes | QMessageBox::Ok)
+                                            << QStringList{"Yes", "OK"} << int(QMessageBox::NoButton);
+    QTest::newRow("none gives OK") << Buttons() << QStringList{"OK"} << int(QMessageBox::Ok);
+}
+
+void TestMessageWindow::choices()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(QStringList, captions);
+    QStringList shown;
+    for (const messagewindow::Choice &choice : messagewindow::choicesFor(buttons))
+        shown << choice.caption;
+    QCOMPARE(shown, captions);
+    QTEST(int(messagewindow::escapeAnswer(buttons)), "escape");
+}
+
+void TestMessageWindow::buttonAnswers_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<Answer>("press");
+    QTest::newRow("OK") << Buttons(QMessageBox::Ok) << QMessageBox::Ok;
+    QTest::newRow("Yes") << Buttons(QMessageBox::Yes | QMessageBox::No) << QMessageBox::Yes;
+    QTest::newRow("No") << Buttons(QMessageBox::Yes | QMessageBox::No) << QMessageBox::No;
+}
+
+void TestMessageWindow::buttonAnswers()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(Answer, press);
+    MessageWindow window(QMessageBox::Information, QString(), QStringLiteral("Question"), buttons);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy finished(&window, &QDialog::finished);
+    kontura::cmdGrafButton *button = window.button(press);
+    QVERIFY(button);
+    clickAt(&window, button->geometry().center());
+    QCOMPARE(window.answer(), press);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(window.isHidden());
+}
+
+void TestMessageWindow::keysAnswer_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Answer>("answer");
+    const Buttons yesNo = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("Escape: No") << yesNo << int(Qt::Key_Escape) << QMessageBox::No;
+    QTest::newRow("Enter: Yes") << yesNo << int(Qt::Key_Return) << QMessageBox::Yes;
+    QTest::newRow("Escape on OK: OK") << Buttons(QMessageBox::Ok) << int(Qt::Key_Escape) << QMessageBox::Ok;
+}
+
+void TestMessageWindow::keysAnswer()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(int, key);
+    QFETCH(Answer, answer);
+    MessageWindow window(QMessageBox::Question, QString(), QStringLiteral("Question"), buttons);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key(key));
+    QCOMPARE(window.answer(), answer);
+    QVERIFY(window.isHidden());
+}
+
+void TestMessageWindow::windowCloseWithoutWayOutIsRefused()
+{
+    MessageWindow window(QMessageBox::Question, QString(), QStringLiteral("Question"),
+                         QMessageBox::Yes | QMessageBox::Ok);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+}
+
+void TestMessageWindow::showsTextTitleAndIcon()
+{
+    // The resolution question's two lines, as the menu asks it.
+    const QString text = QStringLiteral("For best performance, please, make sure your screen resolution is "
+                                        "800x600 !!!\r\nDo you wish to continue with this resolution ?");
+    MessageWindow window(QMessageBox::Information, QString(), text, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(window.text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(!window.findChild<QLabel *>(QStringLiteral("lblTitle")));
+    const auto *icon = window.findChild<QLabel *>(QStringLiteral("imgIcon"));
+    QVERIFY(icon);
+    QVERIFY(!icon->pixmap().isNull());
+    // Every word shows: the text's label is as tall as its wrapped lines and inside the window.
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("lblText"));
+    QVERIFY(window.rect().contains(label->geometry()));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    MessageWindow titled(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("No vocabulary database found"));
+    const auto *title = titled.findChild<QLabel *>(QStringLiteral("lblTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Error"));
+    QVERIFY(titled.button(QMessageBox::Ok));
+    QVERIFY(!titled.button(QMessageBox::Yes));
+}
+
+void TestMessageWindow::standInClosesWhenAnswered()
+{
+    // Shown on its own, as the Dictionary's stand-in is, the window closes
+    // (and is deleted) when answered.
+    QPointer<MessageWindow> window =
+        new MessageWindow(QMessageBox::Information, QStringLiteral("Tolvamo"), QStringLiteral("Not yet."));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    clickAt(window, window->button(QMessageBox::Ok)->geometry().center());
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestMessageWindow::fittedLabelGetsItsSizeBack()
+{
+    QLabel label;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    label.setFont(font);
+    label.resize(125, 21);
+    label.setText(QStringLiteral("гоночная машина гоночная"));
+    fitTextToLabel(&label, 6);
+    QVERIFY(label.font().pointSizeF() < 12);
+    QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= 123);
+    label.setText(QStringLiteral("кот"));
+    fitTextToLabel(&label, 6);
+    QCOMPARE(label.font().pointSizeF(), 12.0);
+}
+
+QTEST_MAIN(TestMessageWindow)
+#include "test_messagewindow.moc"
