@@ -5,6 +5,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/databaseerror.h"
 #include "core/loadcharacter.h"
 #include "core/module1.h"
 #include "core/services.h"
@@ -188,6 +189,7 @@ void frmDict::search()
     Recordset &rows = m_services.de.rsdict;
     const queries::Search search = dictionaryrules::search(sourceCode(), Text1->text());
     const int found = De::requery(rows, search.source, {search.pattern});
+    reportReadError(rows);
     m_words->refill();
     rows.MoveFirst();
     ShowWord(found > 0 ? rows.integer(QStringLiteral("WID")) : 0);
@@ -197,6 +199,7 @@ void frmDict::ShowWord(int wordId)
 {
     Recordset &word = m_services.de.rsPICT;
     if (De::requery(word, queries::Translation(targetCode(), wordId)) == 0) {
+        reportReadError(word);
         m_translation.clear();
         Label1->clear();
         Picture1->clear();
@@ -206,6 +209,13 @@ void frmDict::ShowWord(int wordId)
     m_translation = word.text(QStringLiteral("sl"));
     Label1->setText(storedtext::display(m_translation, controlCharset(Label1)));
     Picture1->setPixmap(fitted(LoadBlobPicture(word, QStringLiteral("rasm")), Picture1->size()));
+}
+
+void frmDict::reportReadError(const Recordset &rows)
+{
+    // Said once: the next keystroke would only say it again.
+    if (rows.failed() && !m_readErrorShown)
+        m_readErrorShown = ReportFailedQuery(m_services, rows);
 }
 
 void frmDict::DataList1_Click(const QModelIndex &entry)

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListView;
 class QModelIndex;
 class QPushButton;
+class Recordset;
 class WordListModel;
 struct Services;
 namespace kontura {
@@ -56,6 +57,9 @@ private:
     void search();
     QString sourceCode() const;
     QString targetCode() const;
+    // A query the database could not answer (a file damaged after start)
+    // shows an empty list and says why, once per opening.
+    void reportReadError(const Recordset &rows);
 
     Services &m_services;
     WindowDescription m_description;
@@ -70,6 +74,7 @@ private:
     WordListModel *m_words;
     // The translation as the store holds it, which is what speech reads.
     QString m_translation;
+    bool m_readErrorShown = false;
 };
 
 // The Dictionary as the program's only window, for the command line "d":

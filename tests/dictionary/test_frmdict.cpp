@@ -416,6 +416,21 @@ private slots:
         QCOMPARE(d.pictureSide(), 0);
     }
 
+    // A file damaged after start: the list is empty and the user is told why, once.
+    void damagedDatabaseIsReportedOnce()
+    {
+        Dictionary d;
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("DE")));
+        QVERIFY(runOnDatabase(Connection::dataSource(d.t.de.Connection1.ConnectionString),
+                              QStringLiteral("drop table wrd")));
+        QTest::keyClicks(d.box(), QStringLiteral("ca"));
+        QVERIFY(d.listed().isEmpty());
+        QVERIFY(d.translation()->text().isEmpty());
+        QCOMPARE(d.t.dialogs.messages.size(), 1);
+        QCOMPARE(d.t.dialogs.messages[0].text,
+                 QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
+    }
+
     // A picture larger than its box is shown whole, made smaller in proportion.
     void largePictureFitsTheBox()
     {
