@@ -1,8 +1,8 @@
 #include "board/frmpractice.h"
 #include "core/startup.h"
-#include "core/ui/messagewindow.h"
 #include "core/ui/programfonts.h"
 #include "core/ui/programicon.h"
+#include "dictionary/frmdict.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
@@ -27,6 +27,9 @@ SectionWindows sectionsOf(Services &services)
         return LoadBoard(services, parent);
     };
     sections.practice = board;
+    sections.dictionary = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<frmDict>(services, parent);
+    };
     sections.test = board;
     sections.typing = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<frmType>(services, parent);
@@ -35,15 +38,6 @@ SectionWindows sectionsOf(Services &services)
         return LoadTrain(services, parent);
     };
     return sections;
-}
-
-// Until the Dictionary exists, the command line "d" finds a notice; closing it ends the program.
-std::unique_ptr<QWidget> dictionaryStandIn()
-{
-    auto window = std::make_unique<MessageWindow>(QMessageBox::Information, QStringLiteral("Tolvamo"),
-                                                  QStringLiteral("The Dictionary is not available yet."));
-    window->show();
-    return window;
 }
 
 } // namespace
@@ -61,7 +55,7 @@ int main(int argc, char *argv[])
 
     StartWindows windows;
     windows.menu = [&services] { return ShowMainMenu(services, sectionsOf(services)); };
-    windows.dictionary = [] { return dictionaryStandIn(); };
+    windows.dictionary = [&services] { return ShowDictionaryAlone(services); };
     // Destroyed before the services, which the window uses to its end.
     const std::unique_ptr<QWidget> window = Main(commandLineOf(app.arguments()), services, windows);
     if (!window)

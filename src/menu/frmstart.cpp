@@ -6,6 +6,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/loadcharacter.h"
 #include "core/module1.h"
 #include "core/programfolder.h"
 #include "core/services.h"
@@ -95,9 +96,7 @@ bool frmstart::Form_Load()
         if (answer == QMessageBox::No)
             return false;
     }
-    state.Character = m_services.agent.load(QStringLiteral("Merlin"), QStringLiteral("Merlin.acs"));
-    if (state.Character)
-        state.Character->setPosition(451, 2);
+    LoadCharacter(m_services.agent, state);
     if (!LoadLanguages(m_services)) {
         // Nothing is stored here: the language screen stores what the user picks.
         state.PrimaryLanguage = QStringLiteral("EN");

@@ -93,6 +93,10 @@ private slots:
         QTest::addRow("empty pattern tail") << "%" << "" << true;
         QTest::addRow("one-character wildcard") << "c_t" << "cat" << true;
         QTest::addRow("exact without wildcard") << "cat" << "cats" << false;
+        QTest::addRow("percent in the text is no wildcard") << "%a" << "%ba" << true;
+        QTest::addRow("too few letters for the pattern") << "c_t_%" << "cat" << false;
+        QTest::addRow("letters beyond two bytes") << "%🐱" << "a🐱" << true;
+        QTest::addRow("wildcard takes a whole emoji") << "a_b" << "a🐱b" << true;
     }
     void like()
     {

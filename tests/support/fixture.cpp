@@ -88,7 +88,7 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
-    ok = ok && exec(db, "COMMIT");
+    ok = ok && exec(db, vocabularysql::CreateIndexes) && exec(db, "COMMIT");
     sqlite3_close(db);
     return ok;
 }
@@ -96,8 +96,11 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
 bool runOnDatabase(const QString &path, const QString &sql)
 {
     sqlite3 *db = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
-                    && exec(db, sql.toUtf8().constData());
+    const bool opened = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK;
+    // The indexes order by the vocabulary's collations, which a change of a row needs.
+    if (opened)
+        vocabularysql::registerFunctions(db);
+    const bool ok = opened && exec(db, sql.toUtf8().constData());
     sqlite3_close(db);
     return ok;
 }

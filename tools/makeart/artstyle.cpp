@@ -127,6 +127,26 @@ QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, c
     return image;
 }
 
+void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColor &top, const QColor &bottom,
+                     const QPen &rim, bool shadow)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (shadow) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette::Shadow);
+        painter.drawPath(outline.translated(0, 1.5));
+    }
+    const QRectF box = outline.boundingRect();
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    painter.setBrush(fill);
+    painter.setPen(rim);
+    painter.drawPath(outline);
+    painter.restore();
+}
+
 QImage sealTrack(const QImage &track, const QPainterPath &tube, const QImage &ground)
 {
     QImage inside = canvas(track.width(), track.height());

@@ -75,6 +75,10 @@ QRectF drawPalePill(QPainter &painter, const QSize &size, Look look);
 // one-pixel `rim`, and three `grip` lines across its middle.
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
                    const QPen &grip);
+// A closed outline filled from `top` to `bottom` down its height, with a
+// rounded rim; the soft drop shadow of the palette beneath it when asked.
+void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColor &top, const QColor &bottom,
+                     const QPen &rim, bool shadow);
 // A scroll track's picture, finished for the window: the program fills the
 // track with its colour and lays this picture over it, so only the tube's
 // inside may let that colour through. Every pixel that the tube does not

@@ -129,7 +129,8 @@ int main(int argc, char *argv[])
         }
         sqlite3_finalize(theme);
         sqlite3_finalize(word);
-        db.exec("CREATE INDEX wrd_tema ON wrd(tema); COMMIT;");
+        db.exec(vocabularysql::CreateIndexes);
+        db.exec("COMMIT;");
     }
     QFile::remove(output);
     if (!QFile::rename(building, output))

@@ -1,5 +1,6 @@
 #include "core/store/connection.h"
 
+#include "core/store/likepattern.h"
 #include "core/store/storedtext.h"
 
 #include <QCollator>
@@ -10,14 +11,16 @@
 namespace vocabularysql {
 namespace {
 
-QString argText(sqlite3_value *value)
-{
-    const auto *data = static_cast<const char16_t *>(sqlite3_value_text16(value));
-    if (!data)
-        return {};
-    return QString::fromUtf16(data, sqlite3_value_bytes16(value) / 2);
-}
+// A query without an order, as the Dictionary's list at its first opening,
+// reads the words in the order they are stored. SQLite would answer it from
+// a language's index instead, in that language's order, because the index is
+// narrower than the rows with their pictures; it is told once, before it
+// starts, to scan an index only for an order or a condition.
+[[maybe_unused]] const bool storedOrderKept =
+    sqlite3_config(SQLITE_CONFIG_COVERING_INDEX_SCAN, 0) == SQLITE_OK;
 
+// The search's `like`: the pattern is folded once per statement and kept
+// with it; each row's text is matched from its UTF-8 bytes.
 void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL
@@ -25,7 +28,18 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_int(context, like(argText(argv[0]), argText(argv[1])) ? 1 : 0);
+    const auto bytesOf = [](sqlite3_value *value) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return std::string_view(text ? text : "", std::size_t(sqlite3_value_bytes(value)));
+    };
+    if (const auto *kept = static_cast<const LikePattern *>(sqlite3_get_auxdata(context, 0))) {
+        sqlite3_result_int(context, kept->matchesUtf8(bytesOf(argv[1])) ? 1 : 0);
+        return;
+    }
+    auto *pattern = new LikePattern(LikePattern::fromUtf8(bytesOf(argv[0])));
+    sqlite3_result_int(context, pattern->matchesUtf8(bytesOf(argv[1])) ? 1 : 0);
+    // SQLite owns it from here, and may drop it at once.
+    sqlite3_set_auxdata(context, 0, pattern, [](void *kept) { delete static_cast<LikePattern *>(kept); });
 }
 
 int collate(void *which, int lengthA, const void *a, int lengthB, const void *b)
@@ -54,26 +68,7 @@ int ordered(int collated, const QString &a, const QString &b)
 
 bool like(const QString &pattern, const QString &text)
 {
-    const QString p = pattern.toCaseFolded();
-    const QString t = text.toCaseFolded();
-    qsizetype pi = 0, ti = 0, starP = -1, starT = 0;
-    while (ti < t.size()) {
-        if (pi < p.size() && (p[pi] == QLatin1Char('_') || p[pi] == t[ti])) {
-            ++pi;
-            ++ti;
-        } else if (pi < p.size() && p[pi] == QLatin1Char('%')) {
-            starP = pi++;
-            starT = ti;
-        } else if (starP >= 0) {
-            pi = starP + 1;
-            ti = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (pi < p.size() && p[pi] == QLatin1Char('%'))
-        ++pi;
-    return pi == p.size();
+    return LikePattern(pattern).matches(text);
 }
 
 int compareWestern(const QString &a, const QString &b)
@@ -100,9 +95,18 @@ const char *const CreateTables =
     " uz TEXT COLLATE tolvamo_western, fr TEXT COLLATE tolvamo_western,"
     " De TEXT COLLATE tolvamo_western, sp TEXT COLLATE tolvamo_western);";
 
+// Each index holds one language's texts in the order of its column's
+// collation, with the word id: the search reads it alone, in the order it
+// lists, and never the rows with their pictures.
+const char *const CreateIndexes =
+    "CREATE INDEX wrd_tema ON wrd(tema);"
+    "CREATE INDEX wrd_en ON wrd(en); CREATE INDEX wrd_ru ON wrd(ru);"
+    "CREATE INDEX wrd_uz ON wrd(uz); CREATE INDEX wrd_fr ON wrd(fr);"
+    "CREATE INDEX wrd_De ON wrd(De); CREATE INDEX wrd_sp ON wrd(sp);";
+
 bool registerFunctions(sqlite3 *db)
 {
-    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     static int cyrillic = 1;
     return sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK
            && sqlite3_create_collation(db, WesternCollation, SQLITE_UTF16, nullptr, collate) == SQLITE_OK
@@ -147,7 +151,9 @@ bool Connection::open()
     }
     sqlite3 *db = nullptr;
     const QByteArray path = QFileInfo(source).absoluteFilePath().toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // One thread uses the connection: SQLite need not lock it around every call.
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         m_lastError = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return false;
@@ -158,6 +164,10 @@ bool Connection::open()
         sqlite3_close(db);
         return false;
     }
+    // Room for every language index of a vocabulary a hundred times the
+    // program's own (about 2 MB each there), so a search reads its index
+    // from memory after the first time instead of from the file again.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_db = db;
     return true;
 }
@@ -214,35 +224,33 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
         result.columns << QString::fromUtf8(sqlite3_column_name(statement, c));
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(statement, c)) {
             case SQLITE_INTEGER:
-                row << QVariant(qlonglong(sqlite3_column_int64(statement, c)));
+                result.values << QVariant(qlonglong(sqlite3_column_int64(statement, c)));
                 break;
             case SQLITE_FLOAT:
-                row << QVariant(sqlite3_column_double(statement, c));
+                result.values << QVariant(sqlite3_column_double(statement, c));
                 break;
             case SQLITE_BLOB: {
                 const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, c));
-                row << QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, c)));
+                result.values << QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, c)));
                 break;
             }
             case SQLITE_NULL:
-                row << QVariant();
+                result.values << QVariant();
                 break;
             default: {
-                const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, c));
-                row << QVariant(QString::fromUtf16(text, sqlite3_column_bytes16(statement, c) / 2));
+                // The database keeps its text as UTF-8: one conversion, straight into the string.
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+                result.values << QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, c)));
             }
             }
         }
-        result.rows << row;
     }
     if (step != SQLITE_DONE) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
-        result.rows.clear();
+        result.values.clear();
         sqlite3_finalize(statement);
         return result;
     }

@@ -25,7 +25,10 @@ public:
     {
         bool ok = false;
         QStringList columns;
-        QVector<QVariantList> rows;
+        // Row after row, each row's values in the order of the columns: one
+        // list for all, so that a long result costs no list per row.
+        QVector<QVariant> values;
+        int rowCount() const { return columns.isEmpty() ? 0 : int(values.size() / columns.size()); }
     };
     Result run(const QString &query, const QVariantList &parameters);
 
@@ -56,6 +59,8 @@ bool registerFunctions(sqlite3 *db);
 // The table definitions of the vocabulary database, with each text column
 // ordered by the collation of its language.
 extern const char *const CreateTables;
+// The indexes of `wrd`: by theme, and one per language column for the search.
+extern const char *const CreateIndexes;
 bool like(const QString &pattern, const QString &text);
 int compareWestern(const QString &a, const QString &b);
 int compareCyrillic(const QString &a, const QString &b);

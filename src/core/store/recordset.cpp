@@ -11,9 +11,11 @@ bool Recordset::Open()
 {
     Close();
     Connection::Result result = m_connection.run(Source, Parameters);
+    m_rowCount = result.rowCount();
     m_columns = std::move(result.columns);
-    m_rows = std::move(result.rows);
+    m_values = std::move(result.values);
     m_current = 0;
+    m_open = result.ok;
     m_failed = !result.ok;
     return result.ok;
 }
@@ -21,8 +23,10 @@ bool Recordset::Open()
 void Recordset::Close()
 {
     m_columns.clear();
-    m_rows.clear();
+    m_values.clear();
+    m_rowCount = 0;
     m_current = 0;
+    m_open = false;
 }
 
 void Recordset::MoveFirst()
@@ -32,7 +36,7 @@ void Recordset::MoveFirst()
 
 void Recordset::Move(int rows)
 {
-    m_current = qBound(0, m_current + rows, int(m_rows.size()));
+    m_current = qBound(0, m_current + rows, m_rowCount);
 }
 
 void Recordset::MoveNext()
@@ -42,18 +46,28 @@ void Recordset::MoveNext()
 
 bool Recordset::atEnd() const
 {
-    return m_current >= m_rows.size();
+    return m_current >= m_rowCount;
 }
 
 QVariant Recordset::field(const QString &name) const
 {
-    if (atEnd())
-        return {};
+    return value(m_current, columnIndex(name));
+}
+
+int Recordset::columnIndex(const QString &name) const
+{
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_columns.at(c).compare(name, Qt::CaseInsensitive) == 0)
-            return m_rows.at(m_current).value(c);
+            return c;
     }
-    return {};
+    return -1;
+}
+
+QVariant Recordset::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns.size())
+        return {};
+    return m_values.at(qsizetype(row) * m_columns.size() + column);
 }
 
 QString Recordset::text(const QString &name) const

@@ -27,8 +27,10 @@ public:
     bool Open();
     bool failed() const { return m_failed; }
     void Close();
+    // True from an Open that the database answered until the next Close.
+    bool isOpen() const { return m_open; }
 
-    int RecordCount() const { return int(m_rows.size()); }
+    int RecordCount() const { return m_rowCount; }
     void MoveFirst();
     void Move(int rows);
     void MoveNext();
@@ -42,10 +44,19 @@ public:
     int integer(const QString &name) const;
     QByteArray blob(const QString &name) const;
 
+    // Any row by its position (from 0), without moving: a list shows the
+    // rows it needs straight from the set. The column by name, without
+    // regard to case, -1 when there is none; a position or column that is
+    // not there reads as empty.
+    int columnIndex(const QString &name) const;
+    QVariant value(int row, int column) const;
+
 private:
     Connection &m_connection;
     QStringList m_columns;
-    QVector<QVariantList> m_rows;
+    QVector<QVariant> m_values; // row after row
+    int m_rowCount = 0;
     int m_current = 0;
+    bool m_open = false;
     bool m_failed = false;
 };

@@ -152,6 +152,10 @@ Kinds &controlKinds()
          [](QWidget *host, const QJsonObject &properties) -> QWidget * {
              auto *button = new QPushButton(properties.value(QStringLiteral("Caption")).toString(), host);
              setUpFontAndColours(button, properties, host->font());
+             if (const QPixmap picture = pictureOf(properties.value(QStringLiteral("Picture"))); !picture.isNull()) {
+                 button->setIcon(picture);
+                 button->setIconSize(picture.size());
+             }
              return button;
          }},
     };
@@ -208,14 +212,31 @@ WindowDescription WindowDescription::load(const QString &resource, QWidget *wind
 
 void WindowDescription::setUpWindow(const QJsonObject &window, QWidget *host)
 {
-    const Qt::WindowFlags type = host->isWindow() ? host->windowType() : Qt::Window;
-    host->setWindowFlags(type | Qt::FramelessWindowHint);
+    if (window.value(QStringLiteral("titleBar")).toBool(false)) {
+        // The system's own frame: a title, a close button, a minimize button
+        // when asked for, never a maximize button.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (window.value(QStringLiteral("minimize")).toBool(false))
+            flags |= Qt::WindowMinimizeButtonHint;
+        host->setWindowFlags(flags);
+    } else {
+        const Qt::WindowFlags type = host->isWindow() ? host->windowType() : Qt::Window;
+        host->setWindowFlags(type | Qt::FramelessWindowHint);
+    }
     if (window.contains(QStringLiteral("title")))
         host->setWindowTitle(window.value(QStringLiteral("title")).toString());
     const QJsonArray size = window.value(QStringLiteral("size")).toArray();
     if (size.size() == 2)
         host->setFixedSize(size.at(0).toInt(), size.at(1).toInt());
     host->setCursor(programCursor(window.value(QStringLiteral("cursor")).toString()));
+    bool hasColour = false;
+    const kontura::Color colour = JsonPropertyBag::colorFromJson(window.value(QStringLiteral("BackColor")), &hasColour);
+    if (hasColour) {
+        QPalette palette = host->palette();
+        palette.setColor(QPalette::Window, kontura::resolveColor(colour, palette));
+        host->setPalette(palette);
+    }
 
     // The background is a picture at the bottom of the window that lets the
     // mouse through, so the window itself still sees the pointer over it.

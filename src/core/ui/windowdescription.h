@@ -40,8 +40,11 @@ class cmdGrafButton;
 // in pixels inside the geometry), "Image" (Picture, Stretch), and the plain
 // controls "TextBox" (a line edit: Font, ForeColor, BackColor, MaxLength,
 // Alignment), "ProgressBar" (Minimum, Maximum, Value), "List" (a list view:
-// Font), "Picker" (a combo box: Font) and "PushButton" (Caption, Font). A window
-// library may register more kinds. Every control may say "Visible": false. A
+// Font), "Picker" (a combo box: Font) and "PushButton" (Caption, Picture, Font).
+// A window library may register more kinds. The window is borderless unless
+// it asks for the system's "titleBar" (with "minimize": true for a minimize
+// button), and "BackColor" is the window's own colour beneath its background
+// picture. Every control may say "Visible": false. A
 // font may carry "charset", which the control keeps as its "charset" property.
 // Geometry is left, top, width, height in pixels.
 class WindowDescription
