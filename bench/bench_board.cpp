@@ -15,7 +15,7 @@
 namespace {
 
 // Points the services at the program's database and its largest theme; false without a database.
-bool useLargestTheme(TestServices &t, const char *mode)
+bool useLargestTheme(TestServices &t, BoardMode mode)
 {
     if (!useProgramDatabase(t))
         return false;
@@ -27,7 +27,7 @@ bool useLargestTheme(TestServices &t, const char *mode)
     t.settings->WriteSetting(QStringLiteral("Last_Theme"), QString::number(t.state.CurrentTheme));
     t.state.PrimaryLanguage = QStringLiteral("EN");
     t.state.SecondaryLanguage = QStringLiteral("RU");
-    t.state.BoardMode = QString::fromLatin1(mode);
+    t.state.BoardMode = mode;
     return true;
 }
 
@@ -39,7 +39,7 @@ qint64 paintAll(frmPractice &board)
     return window.cacheKey() + cards.cacheKey();
 }
 
-void BM_OpenBoard(benchmark::State &state, const char *mode)
+void BM_OpenBoard(benchmark::State &state, BoardMode mode)
 {
     TestServices t;
     if (!useLargestTheme(t, mode)) {
@@ -58,7 +58,7 @@ void BM_OpenBoard(benchmark::State &state, const char *mode)
 void BM_Restart(benchmark::State &state)
 {
     TestServices t;
-    if (!useLargestTheme(t, "Test")) {
+    if (!useLargestTheme(t, BoardMode::Test)) {
         state.SkipWithError("no tolvamo.dat in the program folder");
         return;
     }
@@ -73,6 +73,6 @@ void BM_Restart(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_OpenBoard, Practice, "Practice")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenBoard, Test, "Test")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBoard, Practice, BoardMode::Practice)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBoard, Test, BoardMode::Test)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Restart)->Unit(benchmark::kMillisecond);

@@ -120,12 +120,12 @@ QWidget *frmPractice::picInfo() const
 
 bool frmPractice::isTest() const
 {
-    return m_services.state.BoardMode == QLatin1String("Test");
+    return m_services.state.BoardMode == BoardMode::Test;
 }
 
 bool frmPractice::isPractice() const
 {
-    return m_services.state.BoardMode == QLatin1String("Practice");
+    return m_services.state.BoardMode == BoardMode::Practice;
 }
 
 void frmPractice::Form_Load()
@@ -600,7 +600,7 @@ void frmPractice::cmdClose_MouseUp()
     runModal([this, &confirmed] { confirmed = ConfirmExit(m_services, this); });
     if (!confirmed)
         return;
-    m_services.state.BoardMode.clear();
+    m_services.state.BoardMode = BoardMode::None;
     m_services.state.CurrentThemeName.clear();
     m_tmrBlink->stop();
     accept();
@@ -620,7 +620,7 @@ std::unique_ptr<frmPractice> LoadBoard(Services &services, QWidget *parent)
     auto board = std::make_unique<frmPractice>(services, parent);
     if (!board->Loaded())
         return nullptr;
-    if (services.state.BoardMode == QLatin1String("Practice")) {
+    if (services.state.BoardMode == BoardMode::Practice) {
         if (QWidget *panel = board->picInfo())
             panel->hide();
     }

@@ -21,8 +21,8 @@ struct Services;
 
 // The picture board of the Practice and Test sections: one card per word of
 // the current theme (picture, primary word on top, secondary word hidden at
-// the bottom). BoardMode decides what a click on a card does: "Practice"
-// reveals or hides the secondary word, "Test" opens four choices and counts
+// the bottom). BoardMode decides what a click on a card does: Practice
+// reveals or hides the secondary word, Test opens four choices and counts
 // right and wrong answers.
 //
 // The board reads the words when it is made. With no words it shows "There

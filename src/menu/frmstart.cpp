@@ -259,7 +259,7 @@ void frmstart::imgBigBlank_Click(int index)
         openSection(m_sections.themes);
         break;
     case 3:
-        openBoard(QStringLiteral("Practice"), m_sections.practice);
+        openBoard(BoardMode::Practice, m_sections.practice);
         break;
     case 4:
         openSection(m_sections.dictionary);
@@ -273,7 +273,7 @@ void frmstart::picSmall_MouseUp(int index)
 {
     switch (index) {
     case 1:
-        openBoard(QStringLiteral("Test"), m_sections.test);
+        openBoard(BoardMode::Test, m_sections.test);
         break;
     case 2:
         openSection(m_sections.typing);
@@ -295,7 +295,7 @@ void frmstart::openSection(const SectionWindows::Factory &factory)
     Form_Activate();
 }
 
-void frmstart::openBoard(const QString &mode, const SectionWindows::Factory &board)
+void frmstart::openBoard(BoardMode mode, const SectionWindows::Factory &board)
 {
     // Without a board window the mode stays as it was.
     if (!board || m_leaving)

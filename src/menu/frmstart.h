@@ -3,6 +3,7 @@
 #include "menu/menurules.h"
 #include "menu/sectionwindows.h"
 
+#include "core/module1.h"
 #include "core/ui/windowdescription.h"
 
 #include <QCursor>
@@ -71,7 +72,7 @@ private:
 
     void showHighlight(menurules::Highlight highlight);
     void openSection(const SectionWindows::Factory &factory);
-    void openBoard(const QString &mode, const SectionWindows::Factory &board);
+    void openBoard(BoardMode mode, const SectionWindows::Factory &board);
     void greet();
     void waveGoodbye();
 

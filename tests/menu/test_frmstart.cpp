@@ -20,11 +20,25 @@ QPoint centreOf(const QWidget *control)
     return control->geometry().center();
 }
 
+// The board's mode as the recordings show it.
+QString modeName(BoardMode mode)
+{
+    switch (mode) {
+    case BoardMode::Practice:
+        return QStringLiteral("Practice");
+    case BoardMode::Test:
+        return QStringLiteral("Test");
+    case BoardMode::None:
+        break;
+    }
+    return QString();
+}
+
 // A section window stand-in that records its opening.
 SectionWindows::Factory recording(const QString &name, QStringList &opened, const Module1 &state)
 {
     return [name, &opened, &state](QWidget *parent) {
-        opened << name + QLatin1Char('|') + state.BoardMode;
+        opened << name + QLatin1Char('|') + modeName(state.BoardMode);
         auto window = std::make_unique<QDialog>(parent);
         window->setObjectName(name);
         return window;
@@ -493,7 +507,7 @@ void TestFrmStart::missingSectionsDoNothing()
     for (int i = 1; i <= 3; ++i)
         pressMenuButton(menu, QStringLiteral("picSmall%1").arg(i));
     QVERIFY(t.dialogs.opened.isEmpty());
-    QCOMPARE(t.state.BoardMode, QString());
+    QCOMPARE(t.state.BoardMode, BoardMode::None);
     QVERIFY(menu.isVisible());
 }
 
