@@ -24,6 +24,7 @@ private slots:
     void captionsByLanguage();
     void helpTexts_data();
     void helpTexts();
+    void blinkCountsSixTogglesAcrossAPause();
 };
 
 void TestBoardRules::cardGrid_data()
@@ -183,6 +184,28 @@ void TestBoardRules::helpTexts()
     QCOMPARE(text.count(QChar(13)), code == "FR" ? 0 : 1);
     if (code == "FR")
         QVERIFY(text.contains(mode == BoardMode::Test ? u"apparaît dans votre langue"_qs : u"Procédez de même"_qs));
+}
+
+void TestBoardRules::blinkCountsSixTogglesAcrossAPause()
+{
+    boardrules::Blink blink;
+    QCOMPARE(blink.tick(1000), 0);
+    blink.start();
+    QCOMPARE(blink.tick(4 * 51 + 50), 4);
+    // Stopped and started again (a closing question answered No), it goes on
+    // from its count: two more toggles end it.
+    blink.stop();
+    QCOMPARE(blink.tick(1000), 0);
+    blink.start();
+    QCOMPARE(blink.tick(50), 0);
+    QCOMPARE(blink.tick(1000), 2);
+    QVERIFY(!blink.running());
+    // A reset forgets the count: the next blink toggles six times again.
+    blink.start();
+    QCOMPARE(blink.tick(51), 1);
+    blink.reset();
+    blink.start();
+    QCOMPARE(blink.tick(1000), 6);
 }
 
 void TestBoardRules::shuffleCardsReseedsForOrderAndChoices()

@@ -384,8 +384,20 @@ void TestFrmPractice::wrongAnswerBlinksAndBlocksClicks()
     QTest::mouseClick(b.primary(2), Qt::RightButton, {}, QPoint(5, 5));
     QVERIFY(b.popup()->isHidden());
 
-    // Six toggles: hidden and shown again three times, ending shown.
-    QTRY_VERIFY(!b.blink()->isActive());
+    // Six toggles, one each 51 ms: hidden and shown again three times, ending shown.
+    b.window->tick(50);
+    QVERIFY(!b.picture(2)->isHidden());
+    b.window->tick(1);
+    QVERIFY(b.picture(2)->isHidden());
+    b.window->tick(51);
+    QVERIFY(!b.picture(2)->isHidden());
+    for (int toggle = 3; toggle <= 5; ++toggle)
+        b.window->tick(51);
+    b.window->tick(50);
+    QVERIFY(b.blink()->isActive());
+    b.window->tick(1);
+    QVERIFY(!b.blink()->isActive());
+    b.window->tick(1000);
     QCOMPARE(counter.hides, 3);
     QCOMPARE(counter.shows, 3);
     QVERIFY(!b.picture(2)->isHidden());
@@ -566,7 +578,8 @@ void TestFrmPractice::restartClearsCountersAtMouseDown()
     QTest::mouseClick(b.choice(1, true), Qt::LeftButton);
     QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(2, false), Qt::LeftButton);
-    QTRY_VERIFY(!b.blink()->isActive());
+    b.window->tick(6 * 51);
+    QVERIFY(!b.blink()->isActive());
     QCOMPARE(b.foundCount(), QStringLiteral("1"));
     QCOMPARE(b.wrongCount(), QStringLiteral("1"));
     QStringList before;
@@ -624,10 +637,12 @@ void TestFrmPractice::restartDuringABlinkShowsEveryPicture()
     QVERIFY(b.open(BoardMode::Test, 8));
     QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(2, false), Qt::LeftButton);
-    QTRY_VERIFY(b.picture(2)->isHidden());
+    b.window->tick(51);
+    QVERIFY(b.picture(2)->isHidden());
     QLabel *restart = b.find(QStringLiteral("imgRestartBlank"));
     QTest::mouseClick(restart, Qt::LeftButton, {}, QPoint(20, 20));
-    QTRY_VERIFY(!b.blink()->isActive());
+    QVERIFY(!b.blink()->isActive());
+    b.window->tick(1000);
     for (int card = 1; card <= 8; ++card)
         QVERIFY(!b.picture(card)->isHidden());
     QTest::mouseClick(b.picture(5), Qt::LeftButton, {}, QPoint(20, 20));
