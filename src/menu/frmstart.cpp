@@ -18,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -28,6 +27,8 @@ namespace {
 
 const QColor CaptionBlue(0x00, 0x00, 0xFF);
 const QColor CaptionRed(0xFF, 0x00, 0x00);
+// How often the menu looks whether the farewell wave is over.
+constexpr int WaveLook = 50;
 
 void setCaptionColour(QLabel *label, const QColor &colour)
 {
@@ -333,23 +334,36 @@ void frmstart::cmdClose_MouseUp()
     SpeakingCharacter *character = m_services.state.Character;
     if (character && character->visible())
         waveGoodbye();
-    emit programEnds();
+    else
+        emit programEnds();
 }
 
+// The program ends when the wave is over; meanwhile the window keeps
+// answering events.
 void frmstart::waveGoodbye()
 {
-    const double start = menurules::waveStart(m_services.clock.secondsSinceMidnight());
+    m_farewell.emplace(m_services.clock.secondsSinceMidnight());
     m_services.state.Character->stop();
     m_services.state.Character->play(QStringLiteral("Wave"));
-    // The wave plays on while the window keeps answering events.
-    QEventLoop wait;
-    QTimer look(this);
-    connect(&look, &QTimer::timeout, &wait, [&] {
-        if (menurules::waveOver(start, m_services.clock.secondsSinceMidnight()))
-            wait.quit();
-    });
-    look.start(50);
-    wait.exec();
+    if (!m_waveTimer) {
+        m_waveTimer = new QTimer(this);
+        m_waveTimer->setInterval(WaveLook);
+        connect(m_waveTimer, &QTimer::timeout, this, [this] { tick(int(m_waveClock.restart())); });
+    }
+    m_waveClock.start();
+    m_waveTimer->start();
+}
+
+void frmstart::tick(int milliseconds)
+{
+    if (!m_farewell)
+        return;
+    m_farewell->tick(milliseconds);
+    if (!m_farewell->over())
+        return;
+    m_farewell.reset();
+    m_waveTimer->stop();
+    emit programEnds();
 }
 
 std::unique_ptr<frmstart> ShowMainMenu(Services &services, SectionWindows sections)
