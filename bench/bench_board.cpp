@@ -15,14 +15,14 @@
 namespace {
 
 // The board on the program's largest theme; false without a database.
-bool useBoardTheme(TestServices &t, const char *mode)
+bool useBoardTheme(TestServices &t, BoardMode mode)
 {
     if (!useLargestTheme(t))
         return false;
     t.settings->WriteSetting(QStringLiteral("Last_Theme"), QString::number(t.state.CurrentTheme));
     t.state.PrimaryLanguage = QStringLiteral("EN");
     t.state.SecondaryLanguage = QStringLiteral("RU");
-    t.state.BoardMode = QString::fromLatin1(mode);
+    t.state.BoardMode = mode;
     return true;
 }
 
@@ -34,7 +34,7 @@ qint64 paintAll(frmPractice &board)
     return window.cacheKey() + cards.cacheKey();
 }
 
-void BM_OpenBoard(benchmark::State &state, const char *mode)
+void BM_OpenBoard(benchmark::State &state, BoardMode mode)
 {
     TestServices t;
     if (!useBoardTheme(t, mode)) {
@@ -53,7 +53,7 @@ void BM_OpenBoard(benchmark::State &state, const char *mode)
 void BM_Restart(benchmark::State &state)
 {
     TestServices t;
-    if (!useBoardTheme(t, "Test")) {
+    if (!useBoardTheme(t, BoardMode::Test)) {
         state.SkipWithError("no tolvamo.dat in the program folder");
         return;
     }
@@ -68,6 +68,6 @@ void BM_Restart(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_OpenBoard, Practice, "Practice")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenBoard, Test, "Test")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBoard, Practice, BoardMode::Practice)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenBoard, Test, BoardMode::Test)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Restart)->Unit(benchmark::kMillisecond);

@@ -61,4 +61,33 @@ QPoint popupTopLeft(const PopupFrame &frame)
     return at;
 }
 
+void Blink::start()
+{
+    m_running = true;
+    m_elapsed = 0;
+}
+
+void Blink::reset()
+{
+    m_running = false;
+    m_BlinkCount = 0;
+}
+
+int Blink::tick(int milliseconds)
+{
+    if (!m_running)
+        return 0;
+    int toggles = 0;
+    m_elapsed += milliseconds;
+    while (m_running && m_elapsed >= Interval) {
+        m_elapsed -= Interval;
+        ++toggles;
+        if (++m_BlinkCount >= Toggles) {
+            m_BlinkCount = 0;
+            m_running = false;
+        }
+    }
+    return toggles;
+}
+
 } // namespace boardrules

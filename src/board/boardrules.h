@@ -61,5 +61,29 @@ struct PopupFrame
 };
 QPoint popupTopLeft(const PopupFrame &frame);
 
+// The wrong-answer blink: the card's picture toggles once an interval, six
+// times, so that it ends shown; clicks on cards wait meanwhile. Time passes
+// only through tick(), so the board's timer (or a test) drives it.
+class Blink
+{
+public:
+    static constexpr int Interval = 51; // ms
+    static constexpr int Toggles = 6;
+
+    // Runs on from the count it has; the next toggle is one interval away.
+    void start();
+    // Halts without forgetting the count (a closing board).
+    void stop() { m_running = false; }
+    // Halts and forgets the count (a restart deals the cards anew).
+    void reset();
+    bool running() const { return m_running; }
+    // Lets time pass; returns how often the picture toggles meanwhile.
+    int tick(int milliseconds);
+
+private:
+    bool m_running = false;
+    int m_BlinkCount = 0;
+    int m_elapsed = 0;
+};
 
 } // namespace boardrules

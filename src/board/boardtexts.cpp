@@ -119,9 +119,9 @@ Captions captionsFor(const QString &primaryLanguage)
     return {};
 }
 
-QString helpText(const QString &boardMode, const QString &primaryLanguage)
+QString helpText(BoardMode boardMode, const QString &primaryLanguage)
 {
-    const bool test = boardMode == QLatin1String("Test");
+    const bool test = boardMode == BoardMode::Test;
     if (primaryLanguage == QLatin1String("FR")) {
         return test ? blankSeparated(TestFrenchTitle, TestFrenchBlanks, TestFrenchBody)
                     : blankSeparated(PracticeFrenchTitle, PracticeFrenchBlanks, PracticeFrenchBody);

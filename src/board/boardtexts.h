@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1.h"
+
 #include <QString>
 
 // The board's own texts by the primary language: the header and word-count
@@ -18,9 +20,9 @@ struct Captions
 };
 Captions captionsFor(const QString &primaryLanguage);
 
-// The help text for a board mode ("Practice" or "Test") and a primary
+// The help text for a board mode (Practice or Test) and a primary
 // language: a title, a carriage return and a body; French users get a whole
 // text whose blanks push the body onto the next line of the help window.
-QString helpText(const QString &boardMode, const QString &primaryLanguage);
+QString helpText(BoardMode boardMode, const QString &primaryLanguage);
 
 } // namespace boardtexts

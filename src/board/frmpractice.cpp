@@ -20,6 +20,7 @@
 #include "core/ui/fittext.h"
 #include "core/ui/programcursor.h"
 #include "core/ui/scrolltrack.h"
+#include "core/ui/timerguard.h"
 #include "smallwindows/frmexit.h"
 #include "smallwindows/frmhelp.h"
 
@@ -44,8 +45,6 @@ constexpr int CharacterTravel = 1000;
 constexpr double SmallestCaptionSize = 8.0;
 // The popup's question and its choices are one line each, however long the word.
 constexpr double SmallestQuestionSize = 6.0;
-constexpr int BlinkInterval = 51;
-constexpr int BlinkTicks = 6;
 
 const char CardProperty[] = "card";
 const char VariantProperty[] = "variant";
@@ -92,8 +91,8 @@ frmPractice::frmPractice(Services &services, QWidget *parent)
 {
     m_tmrBlink = new QTimer(this);
     m_tmrBlink->setObjectName(QStringLiteral("tmrBlink"));
-    m_tmrBlink->setInterval(BlinkInterval);
-    connect(m_tmrBlink, &QTimer::timeout, this, &frmPractice::tmrBlink_Timer);
+    m_tmrBlink->setInterval(Blink::Interval);
+    connect(m_tmrBlink, &QTimer::timeout, this, [this] { tick(Blink::Interval); });
 
     m_picAnim = label(QStringLiteral("picAnim"));
     m_imgRestartBlank = label(QStringLiteral("imgRestartBlank"));
@@ -120,12 +119,12 @@ QWidget *frmPractice::picInfo() const
 
 bool frmPractice::isTest() const
 {
-    return m_services.state.BoardMode == QLatin1String("Test");
+    return m_services.state.BoardMode == BoardMode::Test;
 }
 
 bool frmPractice::isPractice() const
 {
-    return m_services.state.BoardMode == QLatin1String("Practice");
+    return m_services.state.BoardMode == BoardMode::Practice;
 }
 
 void frmPractice::Form_Load()
@@ -311,11 +310,8 @@ void frmPractice::PicDraw()
         Card &card = m_cards[i - 1];
         rswrd.MoveFirst();
         rswrd.Move(m_CardOrder.at(i - 1) - 1);
-        const QPixmap picture = LoadBlobPicture(rswrd, QStringLiteral("rasm"));
-        const QSize inside = card.imgWord->contentsRect().size();
-        card.imgWord->setPixmap(picture.isNull() ? QPixmap()
-                                                 : picture.scaled(inside, Qt::IgnoreAspectRatio,
-                                                                  Qt::SmoothTransformation));
+        card.imgWord->setPixmap(
+            LoadBlobPicture(rswrd, QStringLiteral("rasm"), card.imgWord->contentsRect().size()));
         card.imgWord->show();
         if (!primaryColumn.isEmpty()) {
             card.primaryWord = rswrd.text(primaryColumn);
@@ -407,7 +403,7 @@ void frmPractice::card_MouseDown(int card, QWidget *element, const QMouseEvent &
 {
     if (event.button() == Qt::LeftButton)
         element->setCursor(m_cursors.closedHand);
-    if (m_tmrBlink->isActive())
+    if (m_blink.running())
         return;
     if (isPractice()) {
         QLabel *lblSL = m_cards.at(card - 1).lblSL;
@@ -523,6 +519,7 @@ void frmPractice::chooseRight()
 
 void frmPractice::chooseWrong()
 {
+    m_blink.start();
     m_tmrBlink->start();
     m_counters.countWrong();
     showCounters();
@@ -533,17 +530,15 @@ void frmPractice::chooseWrong()
     PlayCue(m_services, Cue::Wrong);
 }
 
-void frmPractice::tmrBlink_Timer()
+void frmPractice::tick(int milliseconds)
 {
-    ++m_BlinkCount;
-    if (m_CurrentCard >= 1 && m_CurrentCard <= m_cards.size()) {
+    const int toggles = m_blink.tick(milliseconds);
+    if (toggles % 2 == 1 && m_CurrentCard >= 1 && m_CurrentCard <= m_cards.size()) {
         QLabel *picture = m_cards.at(m_CurrentCard - 1).imgWord;
         picture->setVisible(picture->isHidden());
     }
-    if (m_BlinkCount >= BlinkTicks) {
-        m_BlinkCount = 0;
+    if (!m_blink.running())
         m_tmrBlink->stop();
-    }
 }
 
 void frmPractice::hidePopup()
@@ -580,8 +575,8 @@ void frmPractice::imgRestartBlank_MouseUp()
     // Choices filled from the old order would no longer match their cards.
     hidePopup();
     // The blinking card is dealt anew; a blink left running could end with its picture hidden.
+    m_blink.reset();
     m_tmrBlink->stop();
-    m_BlinkCount = 0;
     ShuffleCards();
     PicDraw();
 }
@@ -603,19 +598,17 @@ void frmPractice::cmdClose_MouseUp()
     runModal([this, &confirmed] { confirmed = ConfirmExit(m_services, this); });
     if (!confirmed)
         return;
-    m_services.state.BoardMode.clear();
+    m_services.state.BoardMode = BoardMode::None;
     m_services.state.CurrentThemeName.clear();
+    m_blink.stop();
     m_tmrBlink->stop();
     accept();
 }
 
 void frmPractice::runModal(const std::function<void()> &modal)
 {
-    const bool blinking = m_tmrBlink->isActive();
-    m_tmrBlink->stop();
+    const TimerGuard paused(*m_tmrBlink);
     modal();
-    if (blinking)
-        m_tmrBlink->start();
 }
 
 std::unique_ptr<frmPractice> LoadBoard(Services &services, QWidget *parent)
@@ -623,7 +616,7 @@ std::unique_ptr<frmPractice> LoadBoard(Services &services, QWidget *parent)
     auto board = std::make_unique<frmPractice>(services, parent);
     if (!board->Loaded())
         return nullptr;
-    if (services.state.BoardMode == QLatin1String("Practice")) {
+    if (services.state.BoardMode == BoardMode::Practice) {
         if (QWidget *panel = board->picInfo())
             panel->hide();
     }

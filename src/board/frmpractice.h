@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/boardrules.h"
+
 #include "core/quiz/choicetable.h"
 #include "core/quiz/counters.h"
 
@@ -21,8 +23,8 @@ struct Services;
 
 // The picture board of the Practice and Test sections: one card per word of
 // the current theme (picture, primary word on top, secondary word hidden at
-// the bottom). BoardMode decides what a click on a card does: "Practice"
-// reveals or hides the secondary word, "Test" opens four choices and counts
+// the bottom). BoardMode decides what a click on a card does: Practice
+// reveals or hides the secondary word, Test opens four choices and counts
 // right and wrong answers.
 //
 // The board reads the words when it is made. With no words it shows "There
@@ -38,6 +40,9 @@ public:
     bool Loaded() const { return m_loaded; }
     // The counter panel; the main menu hides it for Practice.
     QWidget *picInfo() const;
+    // Lets time pass for the wrong-answer blink; the blink's own timer calls
+    // this, tests may too.
+    void tick(int milliseconds);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,7 +73,6 @@ private:
     void testCard_MouseDown(int card, Qt::MouseButton button, const QPoint &inElement);
     void lblVariant_MouseDown(int index, Qt::MouseButton button);
     void lblVariant_MouseMove(int index);
-    void tmrBlink_Timer();
     void imgRestartBlank_MouseDown();
     void imgRestartBlank_MouseUp();
     void cmdAgent_MouseUp();
@@ -94,7 +98,7 @@ private:
     QVector<Card> m_cards;
     int m_CurrentCard = 0;
     Counters m_counters;
-    int m_BlinkCount = 0;
+    boardrules::Blink m_blink;
     // The stored words of the popup's choices, compared with the card's own.
     QVector<QString> m_variantWords;
     int m_primaryCharset = 0;

@@ -7,6 +7,10 @@
 class SpeakingCharacter;
 struct Services;
 
+// What the board does with a click on a card: reveal the word (Practice) or
+// ask four choices (Test); None while no board is open.
+enum class BoardMode { None, Practice, Test };
+
 // The shared state of the program: the current selection and the flags that
 // pass between windows.
 struct Module1
@@ -15,7 +19,7 @@ struct Module1
     QString SecondaryLanguage = languages::NotChosen;
     qint16 CurrentTheme = 0;
     QString CurrentThemeName;
-    QString BoardMode;
+    ::BoardMode BoardMode = ::BoardMode::None;
     bool ExitConfirmed = false;
     bool MenuStarted = false;
     bool DictionaryOpen = false;

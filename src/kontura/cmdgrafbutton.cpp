@@ -92,10 +92,15 @@ struct MouseArgs
     float y;
 };
 
+MouseArgs mouseArgs(const QMouseEvent *event, Qt::MouseButtons buttons, QPointF at)
+{
+    return {buttonCode(buttons), shiftCode(event->modifiers()), float(at.x() * TwipsPerPixel),
+            float(at.y() * TwipsPerPixel)};
+}
+
 MouseArgs mouseArgs(const QMouseEvent *event, Qt::MouseButtons buttons)
 {
-    return {buttonCode(buttons), shiftCode(event->modifiers()), float(event->position().x() * TwipsPerPixel),
-            float(event->position().y() * TwipsPerPixel)};
+    return mouseArgs(event, buttons, event->position());
 }
 
 } // namespace
@@ -395,13 +400,17 @@ Color cmdGrafButton::currentTextColor() const
 
 bool cmdGrafButton::holdsCapture() const
 {
-    return QWidget::mouseGrabber() == pic || m_pressCapture;
+    return m_hovered || m_pressCapture;
 }
 
 bool cmdGrafButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != pic)
+    if (watched != pic) {
+        // Watching the program's windows for where a pointer that left went.
+        if (m_leaving && event->type() == QEvent::MouseMove && watched->isWidgetType())
+            followLeavingPointer(static_cast<QMouseEvent *>(event));
         return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -410,7 +419,14 @@ bool cmdGrafButton::eventFilter(QObject *watched, QEvent *event)
         // A disabled button lets the pointer pass to its host.
         if (!pic->isEnabled())
             return false;
+        // The pointer that left has come back.
+        stopWatching();
         return handleMouse(static_cast<QMouseEvent *>(event));
+    case QEvent::Leave:
+        // While pressed, Qt's own grab brings every move until the release.
+        if (m_hovered && !m_pressCapture)
+            startLeaving();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (!pic->isEnabled())
@@ -467,11 +483,6 @@ bool cmdGrafButton::handleMouse(QMouseEvent *event)
         emit DblClick();
         return true;
     case QEvent::MouseButtonPress: {
-        // Where Qt's own grab from this press goes to the inner area, the
-        // grab taken for hovering is handed over to it, so that a modal
-        // window opened by a handler gets the pointer.
-        if (QWidget::mouseGrabber() == pic && reachesPicture(pos))
-            pic->releaseMouse();
         m_pressCapture = true;
         m_pressSeen = true;
         MouseArgs args = mouseArgs(event, event->button());
@@ -535,13 +546,7 @@ void cmdGrafButton::TrackMouse(float X, float Y)
     if (!holdsCapture())
         takeCapture();
     if (outside) {
-        emit MouseOut();
-        if (!self)
-            return;
-        if (!m_move.isNull() && !m_up.isNull() && !samePicture(pic->picture(), m_up))
-            showPicture(m_up);
-        RedrawCaption(m_foreColor);
-        releaseCapture();
+        hoverOut();
         return;
     }
     if (!m_move.isNull() && !samePicture(pic->picture(), m_move))
@@ -578,16 +583,74 @@ void cmdGrafButton::showPicture(const QPixmap &picture)
     pic->setPicture(picture);
 }
 
+void cmdGrafButton::hoverOut()
+{
+    QPointer<cmdGrafButton> self(this);
+    emit MouseOut();
+    if (!self)
+        return;
+    if (!m_move.isNull() && !m_up.isNull() && !samePicture(pic->picture(), m_up))
+        showPicture(m_up);
+    RedrawCaption(m_foreColor);
+    releaseCapture();
+}
+
+// Hovering holds no grab, so that a blocked moment never holds the desktop's
+// pointer: the button is hovered from the first move over it until the
+// pointer leaves its shape. Qt then gives the next move to whatever lies
+// under the pointer; the button watches the program for that one move, raises
+// MouseMove where the pointer went and ends the hover. A pointer that left
+// the program's windows brings no such move, and the hover ends without one.
+void cmdGrafButton::startLeaving()
+{
+    if (!m_leaving) {
+        m_leaving = true;
+        qApp->installEventFilter(this);
+    }
+    QMetaObject::invokeMethod(this, &cmdGrafButton::endLeaving, Qt::QueuedConnection);
+}
+
+void cmdGrafButton::followLeavingPointer(QMouseEvent *event)
+{
+    stopWatching();
+    QPointer<cmdGrafButton> self(this);
+    MouseArgs args = mouseArgs(event, event->buttons(), pic->mapFromGlobal(event->globalPosition()));
+    emit MouseMove(args.button, args.shift, args.x, args.y);
+    if (self)
+        TrackMouse(args.x, args.y);
+    // Over a cut-away corner the rectangle still holds the pointer, but no
+    // further move will reach the button.
+    if (self && m_hovered && !m_pressCapture)
+        hoverOut();
+}
+
+void cmdGrafButton::endLeaving()
+{
+    if (!m_leaving)
+        return;
+    stopWatching();
+    if (m_hovered && !m_pressCapture)
+        hoverOut();
+}
+
+void cmdGrafButton::stopWatching()
+{
+    if (!m_leaving)
+        return;
+    m_leaving = false;
+    qApp->removeEventFilter(this);
+}
+
 void cmdGrafButton::takeCapture()
 {
-    pic->grabMouse();
+    m_hovered = true;
 }
 
 void cmdGrafButton::releaseCapture()
 {
-    if (QWidget::mouseGrabber() == pic)
-        pic->releaseMouse();
+    m_hovered = false;
     m_pressCapture = false;
+    stopWatching();
 }
 
 void cmdGrafButton::applyPointer()

@@ -175,6 +175,11 @@ private:
     void handleKey(QKeyEvent *event);
     bool reachesPicture(const QPoint &pos) const;
     void showPicture(const QPixmap &picture);
+    void hoverOut();
+    void startLeaving();
+    void followLeavingPointer(QMouseEvent *event);
+    void endLeaving();
+    void stopWatching();
     void takeCapture();
     void releaseCapture();
     void applyPointer();
@@ -189,9 +194,13 @@ private:
     Color m_foreColorMove = ColorWindowText;
     Color m_foreColorDown = ColorWindowText;
     bool m_pressed = false;
-    // The capture that a press gives until the release (Qt's implicit grab),
-    // as opposed to the grab taken for hovering.
+    // The capture that a press gives until the release (Qt's implicit grab).
     bool m_pressCapture = false;
+    // Hovered: the hover capture of the looks' state machine, held without a grab; it
+    // ends when the pointer leaves the button's shape.
+    bool m_hovered = false;
+    // The pointer left while hovered; the program is watched for its next move.
+    bool m_leaving = false;
     // A press reached the button since the last release (for Click).
     bool m_pressSeen = false;
     qint16 m_mousePointer = 0;

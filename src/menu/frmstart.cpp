@@ -19,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -29,6 +28,8 @@ namespace {
 
 const QColor CaptionBlue(0x00, 0x00, 0xFF);
 const QColor CaptionRed(0xFF, 0x00, 0x00);
+// How often the menu looks whether the farewell wave is over.
+constexpr int WaveLook = 50;
 
 void setCaptionColour(QLabel *label, const QColor &colour)
 {
@@ -258,7 +259,7 @@ void frmstart::imgBigBlank_Click(int index)
         openSection(m_sections.themes);
         break;
     case 3:
-        openBoard(QStringLiteral("Practice"), m_sections.practice);
+        openBoard(BoardMode::Practice, m_sections.practice);
         break;
     case 4:
         openSection(m_sections.dictionary);
@@ -272,7 +273,7 @@ void frmstart::picSmall_MouseUp(int index)
 {
     switch (index) {
     case 1:
-        openBoard(QStringLiteral("Test"), m_sections.test);
+        openBoard(BoardMode::Test, m_sections.test);
         break;
     case 2:
         openSection(m_sections.typing);
@@ -294,7 +295,7 @@ void frmstart::openSection(const SectionWindows::Factory &factory)
     Form_Activate();
 }
 
-void frmstart::openBoard(const QString &mode, const SectionWindows::Factory &board)
+void frmstart::openBoard(BoardMode mode, const SectionWindows::Factory &board)
 {
     // Without a board window the mode stays as it was.
     if (!board || m_leaving)
@@ -332,23 +333,36 @@ void frmstart::cmdClose_MouseUp()
     SpeakingCharacter *character = m_services.state.Character;
     if (character && character->visible())
         waveGoodbye();
-    emit programEnds();
+    else
+        emit programEnds();
 }
 
+// The program ends when the wave is over; meanwhile the window keeps
+// answering events.
 void frmstart::waveGoodbye()
 {
-    const double start = menurules::waveStart(m_services.clock.secondsSinceMidnight());
+    m_farewell.emplace(m_services.clock.secondsSinceMidnight());
     m_services.state.Character->stop();
     m_services.state.Character->play(QStringLiteral("Wave"));
-    // The wave plays on while the window keeps answering events.
-    QEventLoop wait;
-    QTimer look(this);
-    connect(&look, &QTimer::timeout, &wait, [&] {
-        if (menurules::waveOver(start, m_services.clock.secondsSinceMidnight()))
-            wait.quit();
-    });
-    look.start(50);
-    wait.exec();
+    if (!m_waveTimer) {
+        m_waveTimer = new QTimer(this);
+        m_waveTimer->setInterval(WaveLook);
+        connect(m_waveTimer, &QTimer::timeout, this, [this] { tick(int(m_waveClock.restart())); });
+    }
+    m_waveClock.start();
+    m_waveTimer->start();
+}
+
+void frmstart::tick(int milliseconds)
+{
+    if (!m_farewell)
+        return;
+    m_farewell->tick(milliseconds);
+    if (!m_farewell->over())
+        return;
+    m_farewell.reset();
+    m_waveTimer->stop();
+    emit programEnds();
 }
 
 std::unique_ptr<frmstart> ShowMainMenu(Services &services, SectionWindows sections)

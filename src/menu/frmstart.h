@@ -3,16 +3,20 @@
 #include "menu/menurules.h"
 #include "menu/sectionwindows.h"
 
+#include "core/module1.h"
 #include "core/ui/windowdescription.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
+class QTimer;
 struct Services;
 namespace kontura {
 class cmdGrafButton;
@@ -48,6 +52,10 @@ public:
     // The window's controls by name, as its description made them.
     QWidget *control(const QString &name) const { return m_description.control(name); }
 
+    // Lets time pass for the farewell wave; the menu's own timer calls this,
+    // tests may too.
+    void tick(int milliseconds);
+
 signals:
     // The user confirmed leaving and the farewell is over: end the program now.
     void programEnds();
@@ -71,7 +79,7 @@ private:
 
     void showHighlight(menurules::Highlight highlight);
     void openSection(const SectionWindows::Factory &factory);
-    void openBoard(const QString &mode, const SectionWindows::Factory &board);
+    void openBoard(BoardMode mode, const SectionWindows::Factory &board);
     void greet();
     void waveGoodbye();
 
@@ -90,6 +98,9 @@ private:
     // Set once leaving is confirmed: the window still answers events while the
     // character waves, but opens nothing more.
     bool m_leaving = false;
+    std::optional<menurules::Farewell> m_farewell;
+    QTimer *m_waveTimer = nullptr;
+    QElapsedTimer m_waveClock;
 };
 
 // Makes the main menu, runs its start-up and shows it; programEnds quits the

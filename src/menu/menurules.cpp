@@ -10,7 +10,6 @@ namespace menurules {
 
 namespace {
 
-constexpr double SecondsPerDay = 24 * 3600;
 constexpr double WaveSeconds = 3;
 
 const QHash<QString, Captions> &captionTable()
@@ -144,19 +143,15 @@ Highlight hover(Spot spot, Highlight before)
     return {int(spot) - int(Spot::Item1) + 1, false};
 }
 
-double waveStart(double secondsSinceMidnight)
+Farewell::Farewell(double secondsSinceMidnight)
 {
-    return std::round(secondsSinceMidnight);
+    const double end = std::round(secondsSinceMidnight) + WaveSeconds;
+    m_remaining = int(std::lround((end - secondsSinceMidnight) * 1000));
 }
 
-bool waveOver(double start, double secondsSinceMidnight)
+void Farewell::tick(int milliseconds)
 {
-    double elapsed = secondsSinceMidnight - start;
-    // Rounding may put the start up to half a second ahead; anything further
-    // behind means the clock passed midnight.
-    if (elapsed < -1)
-        elapsed += SecondsPerDay;
-    return elapsed >= WaveSeconds;
+    m_remaining -= milliseconds;
 }
 
 } // namespace menurules

@@ -63,9 +63,20 @@ struct Highlight
 // The hover rule: the highlight after moving onto spot, from the highlight before.
 Highlight hover(Spot spot, Highlight before);
 
-// The closing wave starts at the clock's whole second and lasts three seconds;
-// the clock may pass midnight meanwhile.
-double waveStart(double secondsSinceMidnight);
-bool waveOver(double start, double secondsSinceMidnight);
+// The closing wave: it lasts from the clock's whole second at the close
+// (rounded to the nearest) for three seconds. Time passes only through
+// tick(), so the menu's timer (or a test) drives it, past midnight too.
+class Farewell
+{
+public:
+    explicit Farewell(double secondsSinceMidnight);
+    void tick(int milliseconds);
+    bool over() const { return m_remaining <= 0; }
+    // Milliseconds until the wave is over.
+    int remaining() const { return m_remaining; }
+
+private:
+    int m_remaining;
+};
 
 } // namespace menurules

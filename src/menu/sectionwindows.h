@@ -16,9 +16,9 @@ struct SectionWindows
 
     Factory language;   // item 1, and before the menu when no language pair is stored
     Factory themes;     // item 2
-    Factory practice;   // item 3: the board, BoardMode already "Practice", its information panel hidden
+    Factory practice;   // item 3: the board, BoardMode already Practice, its information panel hidden
     Factory dictionary; // item 4
-    Factory test;       // small item 1: the board, BoardMode already "Test"
+    Factory test;       // small item 1: the board, BoardMode already Test
     Factory typing;     // small item 2
     Factory train;      // small item 3
 };

@@ -17,7 +17,7 @@ frmHelp::frmHelp(Services &services, QWidget *parent)
     }
     if (QLabel *lblHelp = label(QStringLiteral("lblHelp"))) {
         QFont font = lblHelp->font();
-        font.setPointSize(state.BoardMode == QLatin1String("Practice") ? 9 : 10);
+        font.setPointSize(state.BoardMode == BoardMode::Practice ? 9 : 10);
         lblHelp->setFont(font);
         setCharset(lblHelp, CharsetFor(state, true));
     }

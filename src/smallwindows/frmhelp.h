@@ -20,7 +20,7 @@ private:
 };
 
 // Shows text in the help window modally. The Practice board gets the smaller
-// type (BoardMode "Practice"), every other caller the larger.
+// type (BoardMode Practice), every other caller the larger.
 void ShowHelp(Services &services, QWidget *parent, const QString &text);
 
 // The help text as a label shows it: carriage returns (alone or before a line

@@ -24,6 +24,7 @@ private slots:
     void captionsByLanguage();
     void helpTexts_data();
     void helpTexts();
+    void blinkCountsSixTogglesAcrossAPause();
 };
 
 void TestBoardRules::cardGrid_data()
@@ -147,7 +148,7 @@ void TestBoardRules::captionsByLanguage()
 
 void TestBoardRules::helpTexts_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<BoardMode>("mode");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -155,24 +156,24 @@ void TestBoardRules::helpTexts_data()
     const QString practice = "Learning help:" + cr + "This section is for learning";
     const QString test = "Test help" + cr + "This section is to test your knowledge.On top";
     for (const char *code : {"EN", "DE", "RU", "SP"}) {
-        QTest::addRow("Practice %s", code) << "Practice" << code << practice << "Move to the next words.";
-        QTest::addRow("Test %s", code) << "Test" << code << test << "on the bottom of the picture.";
+        QTest::addRow("Practice %s", code) << BoardMode::Practice << code << practice << "Move to the next words.";
+        QTest::addRow("Test %s", code) << BoardMode::Test << code << test << "on the bottom of the picture.";
     }
-    QTest::addRow("Practice UZ") << "Practice" << "UZ" << "Til" + cr + "Bu bo'lim yangi"
+    QTest::addRow("Practice UZ") << BoardMode::Practice << "UZ" << "Til" + cr + "Bu bo'lim yangi"
                                  << "Keyingi so'zlarga o'ting.";
     QTest::addRow("Test UZ, two blanks after the first sentence")
-        << "Test" << "UZ" << "Test" + cr + "Bu bo'lim sizning bilimingizni sinab ko'radi.  Rasmlarning"
+        << BoardMode::Test << "UZ" << "Test" + cr + "Bu bo'lim sizning bilimingizni sinab ko'radi.  Rasmlarning"
         << u"o'sha so'z paydo bo'ladi."_qs;
-    QTest::addRow("Practice FR") << "Practice" << "FR"
+    QTest::addRow("Practice FR") << BoardMode::Practice << "FR"
                                  << "Aide Apprentissage:" + QString(56, ' ') + "Cette section permet"
                                  << "Continuez avec les mots suivants.";
-    QTest::addRow("Test FR") << "Test" << "FR" << "Aide Test:" + QString(71, ' ') + "Cette section permet"
+    QTest::addRow("Test FR") << BoardMode::Test << "FR" << "Aide Test:" + QString(71, ' ') + "Cette section permet"
                              << "sinon le mot s'affiche.";
 }
 
 void TestBoardRules::helpTexts()
 {
-    QFETCH(QString, mode);
+    QFETCH(BoardMode, mode);
     QFETCH(QString, code);
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -182,7 +183,29 @@ void TestBoardRules::helpTexts()
     // The French texts are whole; only the others carry a carriage return.
     QCOMPARE(text.count(QChar(13)), code == "FR" ? 0 : 1);
     if (code == "FR")
-        QVERIFY(text.contains(mode == "Test" ? u"apparaît dans votre langue"_qs : u"Procédez de même"_qs));
+        QVERIFY(text.contains(mode == BoardMode::Test ? u"apparaît dans votre langue"_qs : u"Procédez de même"_qs));
+}
+
+void TestBoardRules::blinkCountsSixTogglesAcrossAPause()
+{
+    boardrules::Blink blink;
+    QCOMPARE(blink.tick(1000), 0);
+    blink.start();
+    QCOMPARE(blink.tick(4 * 51 + 50), 4);
+    // Stopped and started again (a closing question answered No), it goes on
+    // from its count: two more toggles end it.
+    blink.stop();
+    QCOMPARE(blink.tick(1000), 0);
+    blink.start();
+    QCOMPARE(blink.tick(50), 0);
+    QCOMPARE(blink.tick(1000), 2);
+    QVERIFY(!blink.running());
+    // A reset forgets the count: the next blink toggles six times again.
+    blink.start();
+    QCOMPARE(blink.tick(51), 1);
+    blink.reset();
+    blink.start();
+    QCOMPARE(blink.tick(1000), 6);
 }
 
 void TestBoardRules::shuffleCardsReseedsForOrderAndChoices()

@@ -25,7 +25,7 @@ struct Board
     TestServices t;
     std::unique_ptr<frmPractice> window;
 
-    bool open(const QString &mode, int words, const QString &primary = QStringLiteral("EN"),
+    bool open(BoardMode mode, int words, const QString &primary = QStringLiteral("EN"),
               const QString &secondary = QStringLiteral("DE"))
     {
         if (!t.useNumberedDatabase(1, words))
@@ -33,7 +33,7 @@ struct Board
         return openOn(mode, primary, secondary);
     }
 
-    bool openOn(const QString &mode, const QString &primary = QStringLiteral("EN"),
+    bool openOn(BoardMode mode, const QString &primary = QStringLiteral("EN"),
                 const QString &secondary = QStringLiteral("DE"))
     {
         t.loadCharacter();
@@ -146,7 +146,7 @@ void TestFrmPractice::emptyThemeShowsNoBoard()
 {
     Board b;
     QVERIFY(b.t.useNumberedDatabase(2, 0));
-    QVERIFY(!b.openOn(QStringLiteral("Test")));
+    QVERIFY(!b.openOn(BoardMode::Test));
     QCOMPARE(b.t.dialogs.messages.size(), 1);
     QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("There are no words in this theme"));
     QCOMPARE(b.t.dialogs.messages[0].title, QStringLiteral("No words"));
@@ -167,7 +167,7 @@ void TestFrmPractice::readErrorIsNoEmptyTheme()
     QVERIFY(b.t.de.Connection1.check());
     QVERIFY(runOnDatabase(Connection::dataSource(b.t.de.Connection1.ConnectionString),
                           QStringLiteral("drop table wrd")));
-    QVERIFY(!b.openOn(QStringLiteral("Practice")));
+    QVERIFY(!b.openOn(BoardMode::Practice));
     QCOMPARE(b.t.dialogs.messages.size(), 1);
     QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
     QCOMPARE(b.t.dialogs.messages[0].title, QStringLiteral("Error"));
@@ -181,7 +181,7 @@ void TestFrmPractice::storedThemeTheDatabaseLacksOpensThemeOne()
     b.t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("99"));
     b.t.state.PrimaryLanguage = QStringLiteral("EN");
     LoadCurrentTheme(b.t.services); // as the menu does when it starts
-    b.t.state.BoardMode = QStringLiteral("Practice");
+    b.t.state.BoardMode = BoardMode::Practice;
     b.window = std::make_unique<frmPractice>(b.t.services);
     QVERIFY(b.window->Loaded());
     QVERIFY(b.t.dialogs.messages.isEmpty());
@@ -194,11 +194,11 @@ void TestFrmPractice::counterPanelFollowsTheMode()
     Board b;
     QVERIFY(b.t.useNumberedDatabase(1, 3));
     b.t.state.CurrentTheme = 1;
-    b.t.state.BoardMode = QStringLiteral("Practice");
+    b.t.state.BoardMode = BoardMode::Practice;
     const std::unique_ptr<frmPractice> practice = LoadBoard(b.t.services, nullptr);
     QVERIFY(practice);
     QVERIFY(practice->picInfo()->isHidden());
-    b.t.state.BoardMode = QStringLiteral("Test");
+    b.t.state.BoardMode = BoardMode::Test;
     const std::unique_ptr<frmPractice> test = LoadBoard(b.t.services, nullptr);
     QVERIFY(test);
     QVERIFY(!test->picInfo()->isHidden());
@@ -227,7 +227,7 @@ void TestFrmPractice::opening()
 {
     QFETCH(QString, primary);
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 7, primary, QStringLiteral("EN")));
+    QVERIFY(b.open(BoardMode::Test, 7, primary, QStringLiteral("EN")));
     QTEST(b.find(QStringLiteral("lblHeader"))->text(), "header");
     QTEST(b.find(QStringLiteral("lblNumWords"))->text(), "count");
     QTEST(b.find(QStringLiteral("lblTry"))->text(), "wrong");
@@ -266,7 +266,7 @@ void TestFrmPractice::cardGrid()
 {
     QFETCH(int, words);
     Board b;
-    QVERIFY(b.open(QStringLiteral("Practice"), words));
+    QVERIFY(b.open(BoardMode::Practice, words));
     auto *track = b.find<ScrollTrack>(QStringLiteral("picMain"));
     QVERIFY(track);
     QVERIFY(!track->isHidden());
@@ -301,7 +301,7 @@ void TestFrmPractice::practiceClickOnAnyPartOfACard()
 {
     QFETCH(QString, element);
     Board b;
-    QVERIFY(b.open(QStringLiteral("Practice"), 6));
+    QVERIFY(b.open(BoardMode::Practice, 6));
     QLabel *word = b.secondary(3);
     // Shown by a click on the picture (the secondary word can be clicked only when shown).
     QTest::mouseClick(b.picture(3), Qt::LeftButton, {}, QPoint(30, 30));
@@ -327,7 +327,7 @@ void TestFrmPractice::practiceClickOnAnyPartOfACard()
 void TestFrmPractice::rightAnswer()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 6, QStringLiteral("EN"), QStringLiteral("FR")));
+    QVERIFY(b.open(BoardMode::Test, 6, QStringLiteral("EN"), QStringLiteral("FR")));
     b.t.clock.seconds = 100.5; // an even two-second span
     QTest::mouseClick(b.picture(4), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!b.popup()->isHidden());
@@ -362,7 +362,7 @@ void TestFrmPractice::rightAnswer()
 void TestFrmPractice::wrongAnswerBlinksAndBlocksClicks()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 8));
+    QVERIFY(b.open(BoardMode::Test, 8));
     b.t.clock.seconds = 3; // an odd two-second span
     VisibilityCounter counter;
     b.picture(2)->installEventFilter(&counter);
@@ -384,8 +384,20 @@ void TestFrmPractice::wrongAnswerBlinksAndBlocksClicks()
     QTest::mouseClick(b.primary(2), Qt::RightButton, {}, QPoint(5, 5));
     QVERIFY(b.popup()->isHidden());
 
-    // Six toggles: hidden and shown again three times, ending shown.
-    QTRY_VERIFY(!b.blink()->isActive());
+    // Six toggles, one each 51 ms: hidden and shown again three times, ending shown.
+    b.window->tick(50);
+    QVERIFY(!b.picture(2)->isHidden());
+    b.window->tick(1);
+    QVERIFY(b.picture(2)->isHidden());
+    b.window->tick(51);
+    QVERIFY(!b.picture(2)->isHidden());
+    for (int toggle = 3; toggle <= 5; ++toggle)
+        b.window->tick(51);
+    b.window->tick(50);
+    QVERIFY(b.blink()->isActive());
+    b.window->tick(1);
+    QVERIFY(!b.blink()->isActive());
+    b.window->tick(1000);
     QCOMPARE(counter.hides, 3);
     QCOMPARE(counter.shows, 3);
     QVERIFY(!b.picture(2)->isHidden());
@@ -407,7 +419,7 @@ void TestFrmPractice::sameWordOnTwoCardsCountsAsRight()
     words[0].texts[4] = QStringLiteral("Bank");
     words[1].texts[4] = QStringLiteral("Bank");
     QVERIFY(b.t.useDatabase({{{"theme1", "тема1", "mavzu1", "thиme1", "Thema1", "tema1"}, {}}}, words));
-    QVERIFY(b.openOn(QStringLiteral("Test")));
+    QVERIFY(b.openOn(BoardMode::Test));
     QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(b.variant(0)->text(), QStringLiteral("Bank"));
     QCOMPARE(b.variant(1)->text(), QStringLiteral("Bank"));
@@ -421,7 +433,7 @@ void TestFrmPractice::sameWordOnTwoCardsCountsAsRight()
 void TestFrmPractice::announceAfterTheLastCard()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 5));
+    QVERIFY(b.open(BoardMode::Test, 5));
     for (int card = 1; card <= 5; ++card) {
         QTest::mouseClick(b.picture(card), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(b.choice(card, true), Qt::LeftButton);
@@ -437,7 +449,7 @@ void TestFrmPractice::announceAfterTheLastCard()
 void TestFrmPractice::otherButtonsOnCardsAndChoices()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 6));
+    QVERIFY(b.open(BoardMode::Test, 6));
     // A right-click opens the popup like a left click; a right-click on a choice answers nothing.
     QTest::mouseClick(b.picture(3), Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(!b.popup()->isHidden());
@@ -473,14 +485,14 @@ void TestFrmPractice::smallThemes()
 {
     QFETCH(int, words);
     Board practice;
-    QVERIFY(practice.open(QStringLiteral("Practice"), words));
+    QVERIFY(practice.open(BoardMode::Practice, words));
     QTest::mouseClick(practice.picture(words), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!practice.secondary(words)->isHidden());
 
     // Every popup offers the right word and every other word once.
     Board b;
     b.t.random.values = {0.7, 0.2, 0.9, 0.4, 0.1};
-    QVERIFY(b.open(QStringLiteral("Test"), words));
+    QVERIFY(b.open(BoardMode::Test, words));
     for (int card = 1; card <= words; ++card) {
         QTest::mouseClick(b.picture(card), Qt::LeftButton, {}, QPoint(20, 20));
         QStringList choices = b.choices();
@@ -516,7 +528,7 @@ void TestFrmPractice::popupPlacement()
     QFETCH(QString, element);
     QFETCH(QPoint, pointer);
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 21));
+    QVERIFY(b.open(BoardMode::Test, 21));
     QTest::mouseClick(b.find(element), Qt::LeftButton, {}, pointer);
     QVERIFY(!b.popup()->isHidden());
     QTEST(b.popup()->pos(), "expected");
@@ -526,7 +538,7 @@ void TestFrmPractice::popupPlacement()
 void TestFrmPractice::cursorsAndTheBackground()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 6));
+    QVERIFY(b.open(BoardMode::Test, 6));
     const auto shows = [](QWidget *widget, ProgramCursor kind) {
         return widget->cursor().pixmap().toImage() == programCursor(kind).pixmap().toImage();
     };
@@ -561,12 +573,13 @@ void TestFrmPractice::restartClearsCountersAtMouseDown()
 {
     Board b;
     b.t.random.values = {0.3, 0.8, 0.5, 0.1, 0.6, 0.2, 0.9};
-    QVERIFY(b.open(QStringLiteral("Test"), 10));
+    QVERIFY(b.open(BoardMode::Test, 10));
     QTest::mouseClick(b.picture(1), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(1, true), Qt::LeftButton);
     QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(2, false), Qt::LeftButton);
-    QTRY_VERIFY(!b.blink()->isActive());
+    b.window->tick(6 * 51);
+    QVERIFY(!b.blink()->isActive());
     QCOMPARE(b.foundCount(), QStringLiteral("1"));
     QCOMPARE(b.wrongCount(), QStringLiteral("1"));
     QStringList before;
@@ -603,7 +616,7 @@ void TestFrmPractice::restartClearsCountersAtMouseDown()
 void TestFrmPractice::restartKeepsTheScrollPosition()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Practice"), 30));
+    QVERIFY(b.open(BoardMode::Practice, 30));
     auto *track = b.find<ScrollTrack>(QStringLiteral("picMain"));
     QWidget *area = b.find<QWidget>(QStringLiteral("Picture2"));
     QCOMPARE(area->height(), (5 * 1795 + 1695) / 15);
@@ -621,13 +634,15 @@ void TestFrmPractice::restartKeepsTheScrollPosition()
 void TestFrmPractice::restartDuringABlinkShowsEveryPicture()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 8));
+    QVERIFY(b.open(BoardMode::Test, 8));
     QTest::mouseClick(b.picture(2), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(2, false), Qt::LeftButton);
-    QTRY_VERIFY(b.picture(2)->isHidden());
+    b.window->tick(51);
+    QVERIFY(b.picture(2)->isHidden());
     QLabel *restart = b.find(QStringLiteral("imgRestartBlank"));
     QTest::mouseClick(restart, Qt::LeftButton, {}, QPoint(20, 20));
-    QTRY_VERIFY(!b.blink()->isActive());
+    QVERIFY(!b.blink()->isActive());
+    b.window->tick(1000);
     for (int card = 1; card <= 8; ++card)
         QVERIFY(!b.picture(card)->isHidden());
     QTest::mouseClick(b.picture(5), Qt::LeftButton, {}, QPoint(20, 20));
@@ -636,21 +651,21 @@ void TestFrmPractice::restartDuringABlinkShowsEveryPicture()
 
 void TestFrmPractice::help_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<BoardMode>("mode");
     QTest::addColumn<QString>("primary");
     QTest::addColumn<QString>("start");
-    QTest::addRow("Practice, English") << "Practice" << "EN" << "Learning help:\nThis section is for learning";
-    QTest::addRow("Practice, Russian reads English") << "Practice" << "RU" << "Learning help:\nThis section";
-    QTest::addRow("Practice, Uzbek") << "Practice" << "UZ" << "Til\nBu bo'lim yangi";
-    QTest::addRow("Practice, French") << "Practice" << "FR" << "Aide Apprentissage:" + QString(56, ' ') + "Cette";
-    QTest::addRow("Test, German reads English") << "Test" << "DE" << "Test help\nThis section is to test";
-    QTest::addRow("Test, Uzbek") << "Test" << "UZ" << "Test\nBu bo'lim sizning";
-    QTest::addRow("Test, French") << "Test" << "FR" << "Aide Test:" + QString(71, ' ') + "Cette";
+    QTest::addRow("Practice, English") << BoardMode::Practice << "EN" << "Learning help:\nThis section is for learning";
+    QTest::addRow("Practice, Russian reads English") << BoardMode::Practice << "RU" << "Learning help:\nThis section";
+    QTest::addRow("Practice, Uzbek") << BoardMode::Practice << "UZ" << "Til\nBu bo'lim yangi";
+    QTest::addRow("Practice, French") << BoardMode::Practice << "FR" << "Aide Apprentissage:" + QString(56, ' ') + "Cette";
+    QTest::addRow("Test, German reads English") << BoardMode::Test << "DE" << "Test help\nThis section is to test";
+    QTest::addRow("Test, Uzbek") << BoardMode::Test << "UZ" << "Test\nBu bo'lim sizning";
+    QTest::addRow("Test, French") << BoardMode::Test << "FR" << "Aide Test:" + QString(71, ' ') + "Cette";
 }
 
 void TestFrmPractice::help()
 {
-    QFETCH(QString, mode);
+    QFETCH(BoardMode, mode);
     QFETCH(QString, primary);
     QFETCH(QString, start);
     Board b;
@@ -676,7 +691,7 @@ void TestFrmPractice::closing()
 {
     QFETCH(bool, yes);
     Board b;
-    QVERIFY(b.open(QStringLiteral("Test"), 6));
+    QVERIFY(b.open(BoardMode::Test, 6));
     QTest::mouseClick(b.picture(1), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(b.choice(1, false), Qt::LeftButton);
     QVERIFY(b.blink()->isActive());
@@ -687,7 +702,7 @@ void TestFrmPractice::closing()
     };
     pressButton(b.find<kontura::cmdGrafButton>(QStringLiteral("cmdClose")));
     QCOMPARE(b.t.dialogs.opened, QStringList{"frmExit"});
-    QCOMPARE(b.t.state.BoardMode, yes ? QString() : QStringLiteral("Test"));
+    QCOMPARE(b.t.state.BoardMode, yes ? BoardMode::None : BoardMode::Test);
     QCOMPARE(b.t.state.CurrentThemeName, yes ? QString() : QStringLiteral("theme1"));
     QCOMPARE(b.window->isHidden(), yes);
     QCOMPARE(b.blink()->isActive(), !yes);
@@ -696,7 +711,7 @@ void TestFrmPractice::closing()
 void TestFrmPractice::characterButton()
 {
     Board b;
-    QVERIFY(b.open(QStringLiteral("Practice"), 3));
+    QVERIFY(b.open(BoardMode::Practice, 3));
     b.t.character().calls.clear();
     auto *agent = b.find<kontura::cmdGrafButton>(QStringLiteral("cmdAgent"));
     QVERIFY(agent);

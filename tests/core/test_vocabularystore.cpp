@@ -3,6 +3,7 @@
 #include "core/store/connection.h"
 #include "core/store/storedtext.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -199,6 +200,61 @@ private slots:
         QVERIFY(sizes.contains(QStringLiteral("half")));
         QVERIFY(QDir(windir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
         qunsetenv("windir");
+    }
+
+    // A picture decoded to the size a card shows looks like the whole picture
+    // scaled down: a JPEG read at a fraction of its size, a PNG, a picture
+    // smaller than the card; a broken or empty blob gives no picture.
+    void blobPictureAtShownSize_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("stored");
+        QTest::addRow("jpeg at half its size") << QByteArray("JPG") << QSize(240, 224);
+        QTest::addRow("jpeg smaller than shown") << QByteArray("JPG") << QSize(60, 50);
+        QTest::addRow("png") << QByteArray("PNG") << QSize(240, 224);
+        QTest::addRow("broken") << QByteArray() << QSize(240, 224);
+    }
+    void blobPictureAtShownSize()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, stored);
+        const QSize shown(119, 111);
+        QImage drawn(stored, QImage::Format_RGB32);
+        for (int y = 0; y < stored.height(); ++y) {
+            for (int x = 0; x < stored.width(); ++x)
+                drawn.setPixel(x, y, qRgb(x * 255 / stored.width(), y * 255 / stored.height(), (x / 20 % 2) * 200));
+        }
+        QByteArray bytes("not a picture");
+        if (!format.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            drawn.save(&buffer, format.constData(), 95);
+        }
+        TestServices t;
+        QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}}, {{1, {QStringLiteral("word")}, bytes}}));
+        Recordset &words = t.de.rswrd;
+        De::requery(words, queries::WordsOfTheme(1));
+        words.MoveFirst();
+        const QImage picture = LoadBlobPicture(words, QStringLiteral("rasm"), shown).toImage();
+        if (format.isEmpty()) {
+            QVERIFY(picture.isNull());
+            return;
+        }
+        QCOMPARE(picture.size(), shown);
+        const QImage whole = LoadBlobPicture(words, QStringLiteral("rasm"))
+                                 .toImage()
+                                 .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = picture.pixel(x, y);
+                const QRgb b = whole.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                              + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        // On average within a few levels of 255 a channel.
+        QVERIFY2(difference < 3 * 4 * shown.width() * shown.height(), QByteArray::number(difference));
     }
 
     void connectionCheck_data()

@@ -2,10 +2,30 @@
 // driven through the host window as the platform delivers input.
 #include "buttonfixture.h"
 
+#include <QEnterEvent>
 #include <QTest>
 #include <QWindow>
 
 using kontura::cmdGrafButton;
+
+namespace {
+
+// The window system's word that the pointer left the host window, or came
+// back into it at a point of the button, as the platform hands it to the window.
+void leaveWindow(ButtonFixture &f)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.host()->windowHandle(), &leave);
+}
+
+void enterWindow(ButtonFixture &f, QPoint onButton)
+{
+    const QPointF local = ButtonFixture::ButtonOrigin + onButton;
+    QEnterEvent enter(local, local, f.host()->mapToGlobal(local));
+    QCoreApplication::sendEvent(f.host()->windowHandle(), &enter);
+}
+
+} // namespace
 
 class TestLifecycle : public QObject
 {
@@ -16,6 +36,7 @@ private slots:
     void sequence();
     void mousePositionsAreTwips();
     void moveHandlerDecidesTheHoverTest();
+    void hoverEndsWhereTheShapeEnds();
     void withoutHoverPictureOnlyTheColourChanges();
     void readingPictureUpWhileHoveredGivesHoverPicture();
     void doubleClick();
@@ -27,8 +48,9 @@ private slots:
 
 // Steps: "in" and "in2" are two points on the button, "out" and "out2" two
 // points beside it on the host; "press"/"release" use the left button,
-// "rpress"/"rrelease" the right one. After every step the trace gets the
-// events it raised and then the look in brackets.
+// "rpress"/"rrelease" the right one; "leave" takes the pointer out of the
+// program's windows and "enter" brings it back over the button. After every
+// step the trace gets the events it raised and then the look in brackets.
 void TestLifecycle::sequence_data()
 {
     QTest::addColumn<QString>("steps");
@@ -80,6 +102,18 @@ void TestLifecycle::sequence_data()
     QTest::addRow("right button dragged off and away: no MouseUp")
         << "in rpress out out2 rrelease"
         << "Move [hover] Down2 [down] Move Out [up] Move Out [up] [up]" << false << false;
+    QTest::addRow("hover, pointer leaves the program: MouseOut, normal, nothing held")
+        << "in leave"
+        << "Move [hover] Out [up]" << false << false;
+    QTest::addRow("left and back: the look waits for a move, which brings hover")
+        << "in leave enter in2"
+        << "Move [hover] Out [up] [up] Move [hover]" << false << true;
+    QTest::addRow("pressed, pointer leaves the program: Qt's grab holds it to the release")
+        << "in press leave release"
+        << "Move [hover] Down1 [down] [down] Up1 Click [up]" << false << false;
+    QTest::addRow("dragged off, pointer leaves the program: the release still raises MouseUp")
+        << "in press out leave release"
+        << "Move [hover] Down1 [down] Move Out [up] [up] Up1 [up]" << false << false;
 }
 
 void TestLifecycle::sequence()
@@ -105,8 +139,16 @@ void TestLifecycle::sequence()
             f.press(Qt::RightButton);
         else if (step == QLatin1String("rrelease"))
             f.release(Qt::RightButton);
+        else if (step == QLatin1String("leave"))
+            leaveWindow(f);
+        else if (step == QLatin1String("enter"))
+            enterWindow(f, points.value(QStringLiteral("in")));
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        // A pointer that left is followed until the program's queue is empty.
+        QCoreApplication::processEvents();
+        // Hovering or pressed, the button never grabs the desktop's pointer.
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
         actual << f.takeEvents() << QLatin1Char('[') + f.look() + QLatin1Char(']');
     }
     QCOMPARE(actual.join(QLatin1Char(' ')), trace);
@@ -138,6 +180,23 @@ void TestLifecycle::moveHandlerDecidesTheHoverTest()
                      [](qint16 &, qint16 &, float &x, float &) { x = -1; });
     f.moveTo({10, 10});
     QCOMPARE(f.takeEvents(), QStringList({"Move", "Out"}));
+    QCOMPARE(f.look(), QStringLiteral("up"));
+    QVERIFY(!f.button()->holdsCapture());
+}
+
+void TestLifecycle::hoverEndsWhereTheShapeEnds()
+{
+    // Without a grab no move over a cut-away corner reaches the button: the
+    // move that takes the pointer there is raised (inside the rectangle) and
+    // the hover ends.
+    ButtonFixture f;
+    f.useThreeLooks();
+    f.up = pictures::circleOnWhite(60, QColor(200, 60, 60));
+    f.button()->setPictureUp(f.up);
+    f.moveTo({30, 30});
+    f.moveTo({2, 2});
+    QCoreApplication::processEvents();
+    QCOMPARE(f.takeEvents(), QStringList({"Move", "Move", "Out"}));
     QCOMPARE(f.look(), QStringLiteral("up"));
     QVERIFY(!f.button()->holdsCapture());
 }

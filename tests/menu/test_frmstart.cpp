@@ -20,11 +20,25 @@ QPoint centreOf(const QWidget *control)
     return control->geometry().center();
 }
 
+// The board's mode as the recordings show it.
+QString modeName(BoardMode mode)
+{
+    switch (mode) {
+    case BoardMode::Practice:
+        return QStringLiteral("Practice");
+    case BoardMode::Test:
+        return QStringLiteral("Test");
+    case BoardMode::None:
+        break;
+    }
+    return QString();
+}
+
 // A section window stand-in that records its opening.
 SectionWindows::Factory recording(const QString &name, QStringList &opened, const Module1 &state)
 {
     return [name, &opened, &state](QWidget *parent) {
-        opened << name + QLatin1Char('|') + state.BoardMode;
+        opened << name + QLatin1Char('|') + modeName(state.BoardMode);
         auto window = std::make_unique<QDialog>(parent);
         window->setObjectName(name);
         return window;
@@ -496,7 +510,7 @@ void TestFrmStart::missingSectionsDoNothing()
     for (int i = 1; i <= 3; ++i)
         pressMenuButton(menu, QStringLiteral("picSmall%1").arg(i));
     QVERIFY(t.dialogs.opened.isEmpty());
-    QCOMPARE(t.state.BoardMode, QString());
+    QCOMPARE(t.state.BoardMode, BoardMode::None);
     QVERIFY(menu.isVisible());
 }
 
@@ -570,18 +584,18 @@ void TestFrmStart::leaving_data()
 {
     QTest::addColumn<bool>("characterShown");
     QTest::addColumn<double>("clockAtClose");
-    QTest::addColumn<double>("earliestEnd");
-    QTest::addRow("character hidden: at once") << false << 100.4 << 100.4;
-    QTest::addRow("character shown: waves for three seconds") << true << 100.4 << 103.0;
-    QTest::addRow("half a second rounds up") << true << 100.6 << 104.0;
-    QTest::addRow("the wave passes midnight") << true << 86399.4 << 2.0;
+    QTest::addColumn<int>("waveMilliseconds");
+    QTest::addRow("character hidden: at once") << false << 100.4 << 0;
+    QTest::addRow("character shown: three seconds from the whole second") << true << 100.4 << 2600;
+    QTest::addRow("half a second rounds up") << true << 100.6 << 3400;
+    QTest::addRow("the wave passes midnight") << true << 86399.4 << 2600;
 }
 
 void TestFrmStart::leaving()
 {
     QFETCH(bool, characterShown);
     QFETCH(double, clockAtClose);
-    QFETCH(double, earliestEnd);
+    QFETCH(int, waveMilliseconds);
     StartedMenu started;
     QVERIFY(started.start());
     TestServices &t = started.t;
@@ -590,20 +604,18 @@ void TestFrmStart::leaving()
         t.character().hide();
     t.character().calls.clear();
     t.clock.seconds = clockAtClose;
-    // The clock runs on while the menu waits; the window keeps handling events.
-    QTimer ticking;
-    connect(&ticking, &QTimer::timeout, this, [&] {
-        t.clock.seconds += 0.25;
-        if (t.clock.seconds >= 86400)
-            t.clock.seconds -= 86400;
-    });
-    ticking.start(60);
-    double endedAt = -1;
-    connect(&menu, &frmstart::programEnds, this, [&] { endedAt = t.clock.seconds; });
+    QSignalSpy ends(&menu, &frmstart::programEnds);
     answerExit(t, true);
     pressMenuButton(menu, QStringLiteral("cmdClose"));
-    QVERIFY(endedAt >= earliestEnd);
-    QVERIFY(endedAt < earliestEnd + 1);
+    if (waveMilliseconds > 0) {
+        QCOMPARE(ends.count(), 0);
+        menu.tick(waveMilliseconds - 1);
+        QCOMPARE(ends.count(), 0);
+        menu.tick(1);
+    }
+    QCOMPARE(ends.count(), 1);
+    menu.tick(10000);
+    QCOMPARE(ends.count(), 1);
     const QStringList expected = characterShown
                                      ? QStringList{QStringLiteral("stop"), QStringLiteral("play Sad"),
                                                    QStringLiteral("stop"), QStringLiteral("play Wave")}
@@ -634,23 +646,16 @@ void TestFrmStart::nothingOpensWhileWaving()
     frmstart &menu = started.menu;
     t.clock.seconds = 100;
     answerExit(t, true);
-    // While the character waves the user clicks an item, the help and the
-    // About button; the clock moves on only after those clicks.
-    bool clicked = false;
-    QTimer during;
-    connect(&during, &QTimer::timeout, this, [&] {
-        if (!clicked) {
-            clicked = true;
-            clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
-            pressMenuButton(menu, QStringLiteral("cmdQuestion"));
-            pressMenuButton(menu, QStringLiteral("cmdGrafButton1"));
-        }
-        t.clock.seconds += 1;
-    });
-    during.start(20);
     QSignalSpy ends(&menu, &frmstart::programEnds);
     pressMenuButton(menu, QStringLiteral("cmdClose"));
-    QVERIFY(clicked);
+    // While the character waves the user clicks an item, the help and the About button.
+    menu.tick(1000);
+    clickAt(&menu, centreOf(menu.control(QStringLiteral("imgBigBlank1"))));
+    pressMenuButton(menu, QStringLiteral("cmdQuestion"));
+    pressMenuButton(menu, QStringLiteral("cmdGrafButton1"));
+    pressMenuButton(menu, QStringLiteral("cmdClose"));
+    QCOMPARE(ends.count(), 0);
+    menu.tick(2000);
     QCOMPARE(ends.count(), 1);
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmExit")});
     QVERIFY(started.opened.isEmpty());

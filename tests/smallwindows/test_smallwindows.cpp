@@ -188,19 +188,19 @@ void TestSmallWindows::gameOver()
 
 void TestSmallWindows::helpFont_data()
 {
-    QTest::addColumn<QString>("boardMode");
+    QTest::addColumn<BoardMode>("boardMode");
     QTest::addColumn<QString>("primary");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("charset");
-    QTest::addRow("Practice board, smaller type") << "Practice"
+    QTest::addRow("Practice board, smaller type") << BoardMode::Practice
                                                   << "EN" << 9 << 0;
-    QTest::addRow("Test board") << "Test"
+    QTest::addRow("Test board") << BoardMode::Test
                                 << "EN" << 10 << 0;
-    QTest::addRow("no board") << ""
+    QTest::addRow("no board") << BoardMode::None
                               << "EN" << 10 << 0;
-    QTest::addRow("Russian native, Cyrillic") << ""
+    QTest::addRow("Russian native, Cyrillic") << BoardMode::None
                                               << "RU" << 10 << 204;
-    QTest::addRow("French native, Western") << "Practice"
+    QTest::addRow("French native, Western") << BoardMode::Practice
                                             << "FR" << 9 << 0;
 }
 
@@ -209,7 +209,7 @@ void TestSmallWindows::helpFont()
     TestServices t;
     t.loadCharacter();
     t.character().calls.clear();
-    QFETCH(QString, boardMode);
+    QFETCH(BoardMode, boardMode);
     QFETCH(QString, primary);
     t.state.BoardMode = boardMode;
     t.state.PrimaryLanguage = primary;

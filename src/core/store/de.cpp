@@ -2,11 +2,16 @@
 
 #include "core/store/languages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
 
 De::De()
     : rswrd(Connection1, QStringLiteral("select * from wrd")),
@@ -72,4 +77,33 @@ QPixmap LoadBlobPicture(const Recordset &set, const QString &field)
     QPixmap picture;
     picture.loadFromData(set.blob(field));
     return picture;
+}
+
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownSize)
+{
+    QByteArray bytes = set.blob(field);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || shownSize.isEmpty() || reader.format() != "jpeg") {
+        if (stored.isValid() && !shownSize.isEmpty())
+            reader.setScaledSize(shownSize);
+        return QPixmap::fromImage(reader.read());
+    }
+    // A JPEG decodes at eighths of its size for little more than the cost of
+    // the pixels it yields: read it at the smallest such size that still
+    // covers the shown one, then filter the rest of the way.
+    const double scale = std::max(double(shownSize.width()) / stored.width(),
+                                  double(shownSize.height()) / stored.height());
+    const int eighths = std::clamp(int(std::ceil(8 * scale)), 1, 8);
+    reader.setScaledSize(QSize((stored.width() * eighths + 7) / 8, (stored.height() * eighths + 7) / 8));
+    const QImage decoded = reader.read();
+    if (decoded.isNull() || decoded.size() == shownSize)
+        return QPixmap::fromImage(decoded);
+    QImage picture(shownSize, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(picture.rect(), decoded);
+    painter.end();
+    return QPixmap::fromImage(picture);
 }

@@ -46,3 +46,6 @@ QString Translation(const QString &code, int wordId);
 // The picture held in a blob field of the current row, decoded in memory. A
 // null pixmap when the bytes are empty or no picture.
 QPixmap LoadBlobPicture(const Recordset &set, const QString &field);
+// The same picture decoded straight to the size it is shown at (a JPEG reads
+// only as many of its pixels as that size needs), smoothly scaled.
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownSize);
