@@ -35,7 +35,8 @@ desktop_start() {
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
         server=$!
-        for _ in $(seq 50); do
+        # A loaded machine (the suite runs tests side by side) may take a while.
+        for _ in $(seq 300); do
             [[ -e /tmp/.X11-unix/X$number ]] && break
             kill -0 "$server" 2>/dev/null || break
             sleep 0.1
@@ -54,7 +55,7 @@ desktop_start() {
         HOME=$scratch "$manager" >"$scratch/$manager.log" 2>&1 &
         desktop_pids+=($!)
         # It is ready when it names its check window on the root window.
-        for _ in $(seq 100); do
+        for _ in $(seq 300); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
             sleep 0.1
         done
