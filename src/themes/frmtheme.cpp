@@ -208,7 +208,7 @@ void frmTheme::chooseTheme(int i)
     PlayCue(m_services, Cue::Click);
     moveRedFrame(i);
     m_services.settings.WriteSetting(QStringLiteral("Last_Theme"), QString::number(i));
-    m_services.state.CurrentTheme = qint16(i);
+    m_services.state.CurrentTheme = i;
 }
 
 void frmTheme::cmdOk_MouseUp()
