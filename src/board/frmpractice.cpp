@@ -311,11 +311,7 @@ void frmPractice::PicDraw()
         Card &card = m_cards[i - 1];
         rswrd.MoveFirst();
         rswrd.Move(m_CardOrder.at(i - 1) - 1);
-        const QPixmap picture = LoadBlobPicture(rswrd, QStringLiteral("rasm"));
-        const QSize inside = card.imgWord->contentsRect().size();
-        card.imgWord->setPixmap(picture.isNull() ? QPixmap()
-                                                 : picture.scaled(inside, Qt::IgnoreAspectRatio,
-                                                                  Qt::SmoothTransformation));
+        card.imgWord->setPixmap(LoadBlobPicture(rswrd, QStringLiteral("rasm"), card.imgWord->contentsRect().size()));
         card.imgWord->show();
         if (!primaryColumn.isEmpty()) {
             card.primaryWord = rswrd.text(primaryColumn);

@@ -160,7 +160,7 @@ void frmTheme::buildGrid(int charset)
                                                 : storedtext::display(themes.text(column), charset));
         fitTextToLabel(tile.lblTheme, SmallestNameSize);
 
-        tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic")));
+        tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic"), tile.imgPic->size()));
         for (QLabel *control : {tile.imgBlue, tile.imgPic}) {
             control->setProperty("theme", i);
             control->installEventFilter(this);

@@ -97,7 +97,7 @@ bool runOnDatabase(const QString &path, const QString &sql)
 {
     sqlite3 *db = nullptr;
     const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
-                    && exec(db, sql.toUtf8().constData());
+                    && vocabularysql::registerFunctions(db) && exec(db, sql.toUtf8().constData());
     sqlite3_close(db);
     return ok;
 }

@@ -241,6 +241,9 @@ void TestFrmTheme::readErrorIsNoEmptyList()
     QVERIFY(t.useNumberedDatabase(3, 2));
     QVERIFY(t.de.Connection1.check());
     QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table tema")));
+    // Opened immutable, the connection takes the file as it was when it
+    // opened; it sees the damage once it opens again.
+    t.de.Connection1.close();
     QVERIFY(!makeThemeWindow(t.services, nullptr));
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("The vocabulary database cannot be read: no such table: tema"));

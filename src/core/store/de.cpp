@@ -2,11 +2,8 @@
 
 #include "core/store/languages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
-#include <QStandardPaths>
 
 De::De()
     : rswrd(Connection1, QStringLiteral("select * from wrd")),
@@ -65,11 +62,28 @@ QString Translation(const QString &code, int wordId)
 
 } // namespace queries
 
-QPixmap LoadBlobPicture(const Recordset &set, const QString &field)
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownAt)
 {
     // Decoded from memory: nothing is written, so no other program or second
     // copy of this one can see or redirect the bytes.
-    QPixmap picture;
-    picture.loadFromData(set.blob(field));
-    return picture;
+    QByteArray bytes = set.blob(field);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // A picture is refused by the size it claims before any pixel is decoded:
+    // a damaged file can claim 40000 x 40000 in a few bytes.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && (claimed.width() > LargestPictureSide || claimed.height() > LargestPictureSide))
+        return {};
+    // Scaled once, while decoding where the format can (JPEG can), to the
+    // size it is shown at: no window keeps or rescales more than it shows.
+    const bool scaled = shownAt.isValid() && !shownAt.isEmpty();
+    if (scaled)
+        reader.setScaledSize(shownAt);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (scaled && image.size() != shownAt)
+        image = image.scaled(shownAt, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
 }

@@ -58,7 +58,7 @@ QVariant Recordset::field(const QString &name) const
 
 QString Recordset::text(const QString &name) const
 {
-    return field(name).toString();
+    return field(name).toString().left(LongestText);
 }
 
 int Recordset::integer(const QString &name) const
