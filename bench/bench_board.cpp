@@ -14,16 +14,11 @@
 
 namespace {
 
-// Points the services at the program's database and its largest theme; false without a database.
-bool useLargestTheme(TestServices &t, const char *mode)
+// The board on the program's largest theme; false without a database.
+bool useBoardTheme(TestServices &t, const char *mode)
 {
-    if (!useProgramDatabase(t))
+    if (!useLargestTheme(t))
         return false;
-    Recordset &count = t.de.rswrd;
-    if (De::requery(count, QStringLiteral("select tema, count(*) as n from wrd group by tema order by n desc")) < 1)
-        return false;
-    count.MoveFirst();
-    t.state.CurrentTheme = qint16(count.integer(QStringLiteral("tema")));
     t.settings->WriteSetting(QStringLiteral("Last_Theme"), QString::number(t.state.CurrentTheme));
     t.state.PrimaryLanguage = QStringLiteral("EN");
     t.state.SecondaryLanguage = QStringLiteral("RU");
@@ -42,7 +37,7 @@ qint64 paintAll(frmPractice &board)
 void BM_OpenBoard(benchmark::State &state, const char *mode)
 {
     TestServices t;
-    if (!useLargestTheme(t, mode)) {
+    if (!useBoardTheme(t, mode)) {
         state.SkipWithError("no tolvamo.dat in the program folder");
         return;
     }
@@ -58,7 +53,7 @@ void BM_OpenBoard(benchmark::State &state, const char *mode)
 void BM_Restart(benchmark::State &state)
 {
     TestServices t;
-    if (!useLargestTheme(t, "Test")) {
+    if (!useBoardTheme(t, "Test")) {
         state.SkipWithError("no tolvamo.dat in the program folder");
         return;
     }

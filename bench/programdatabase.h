@@ -15,3 +15,17 @@ inline bool useProgramDatabase(TestServices &t)
     t.de.Connection1.ConnectionString = connectionStringFor(database);
     return t.de.Connection1.check();
 }
+
+// Points the services at the program's database and makes its theme with the
+// most words the current one; false when there is no database or no word.
+inline bool useLargestTheme(TestServices &t)
+{
+    if (!useProgramDatabase(t))
+        return false;
+    Recordset &count = t.de.rswrd;
+    if (De::requery(count, QStringLiteral("select tema, count(*) as n from wrd group by tema order by n desc")) < 1)
+        return false;
+    count.MoveFirst();
+    t.state.CurrentTheme = qint16(count.integer(QStringLiteral("tema")));
+    return true;
+}

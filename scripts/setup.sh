@@ -14,8 +14,10 @@ packages=(
     libbenchmark-dev
     fonts-noto-color-emoji fonts-liberation fontconfig
     ccache
-    # the desktop checks of the test suite: a virtual display, its tools, the installed entry
-    xvfb xauth x11-utils imagemagick desktop-file-utils
+    # the desktop and sound checks of the test suite: a virtual display and its
+    # tools, two window managers, the installed entry, a sound server to record
+    xvfb xauth x11-utils xdotool imagemagick openbox fluxbox desktop-file-utils
+    pulseaudio pulseaudio-utils
 )
 
 missing=()

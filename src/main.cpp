@@ -8,6 +8,8 @@
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
 #include "themes/frmtheme.h"
+#include "train/frmtrain.h"
+#include "typing/frmtype.h"
 
 #include <QApplication>
 
@@ -26,6 +28,12 @@ SectionWindows sectionsOf(Services &services)
     };
     sections.practice = board;
     sections.test = board;
+    sections.typing = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<frmType>(services, parent);
+    };
+    sections.train = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
+        return LoadTrain(services, parent);
+    };
     return sections;
 }
 

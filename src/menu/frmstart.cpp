@@ -120,7 +120,7 @@ void frmstart::greet()
             menurules::greetingFor(m_services.state.PrimaryLanguage, m_services.clock.hour())) {
         character->setLanguageId(greeting->languageId);
         if (!greeting->text.isEmpty())
-            character->speak(greeting->text);
+            character->speak(greeting->text, greeting->shown);
     }
     character->play(QStringLiteral("Greet"));
 }

@@ -63,7 +63,7 @@ std::optional<Captions> captionsFor(const QString &primaryLanguage)
 std::optional<Greeting> greetingFor(const QString &primaryLanguage, int hour)
 {
     if (primaryLanguage == QLatin1String("UZ"))
-        return Greeting{1049, QStringLiteral("Ассалому Алайкум")};
+        return Greeting{1049, QStringLiteral("Ассалому Алайкум"), QStringLiteral("Assalomu alaykum")};
     if (primaryLanguage == QLatin1String("RU"))
         return Greeting{1049, QStringLiteral("Привет")};
     if (primaryLanguage == QLatin1String("EN"))

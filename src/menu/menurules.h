@@ -25,8 +25,14 @@ std::optional<Captions> captionsFor(const QString &primaryLanguage);
 // the words to speak (empty: nothing is said). Every greeting ends with "Greet".
 struct Greeting
 {
+    Greeting(int id, QString spoken, QString balloon = {})
+        : languageId(id), text(std::move(spoken)), shown(std::move(balloon))
+    {
+    }
+
     int languageId = 0;
     QString text;
+    QString shown; // the balloon's text where the voice needs another script
 };
 
 // The greeting for a native language at the given hour of the local clock

@@ -6,7 +6,9 @@
 #include "core/sound/qtsoundoutput.h"
 #include "core/sound/speakword.h"
 
+#include <QDialog>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,7 @@ private slots:
     void showSpeakAndHide();
     void stopSilencesAndDropsBalloon();
     void moveTo();
+    void standsOverTheFocusedWindowAndFollowsIt();
     void speakWordOnRealCharacter();
     void soundOutput();
 };
@@ -107,6 +110,34 @@ void TestCharacter::moveTo()
     QTRY_COMPARE(character.window()->pos(), QPoint(597, 193));
     character.moveTo(100, 100);
     QTRY_COMPARE_WITH_TIMEOUT(character.window()->pos(), QPoint(100, 100), 5000);
+}
+
+// The character belongs to the program window with the focus (a window
+// manager keeps it over that one), goes back to the window under a dialog
+// that closes, and moves along when its window moves.
+void TestCharacter::standsOverTheFocusedWindowAndFollowsIt()
+{
+    BuiltinCharacter character;
+    character.setPosition(451, 2);
+    character.show();
+    const auto owner = [&character] { return character.window()->windowHandle()->transientParent(); };
+
+    QWidget menu;
+    menu.setGeometry(0, 0, 300, 200);
+    menu.show();
+    menu.activateWindow();
+    QTRY_COMPARE(owner(), menu.windowHandle());
+    QCOMPARE(character.balloon()->windowHandle()->transientParent(), menu.windowHandle());
+
+    QDialog board(&menu);
+    board.show();
+    board.activateWindow();
+    QTRY_COMPARE(owner(), board.windowHandle());
+    board.hide();
+    QTRY_COMPARE(owner(), menu.windowHandle());
+
+    menu.move(30, 20);
+    QTRY_COMPARE(character.window()->pos(), QPoint(481, 22));
 }
 
 void TestCharacter::speakWordOnRealCharacter()

@@ -22,6 +22,8 @@ private slots:
     void hideThenStopStillHides();
     void everyAnimationMoves_data();
     void everyAnimationMoves();
+    void restIsALoopOfSteps();
+    void restingOnlyWhenNothingRuns();
 };
 
 void TestCharacterModel::speechTag_data()
@@ -188,6 +190,37 @@ void TestCharacterModel::everyAnimationMoves()
     const CharacterPose end = characteranimations::pose(name, length);
     QVERIFY(qAbs(end.leftArm - still.leftArm) < 1 && qAbs(end.rightArm - still.rightArm) < 1);
     QVERIFY(qAbs(end.bodyY) < 1);
+}
+
+// The rest pose is a short loop of poses, each held for a whole step, so
+// that each is drawn once; the character blinks in it.
+void TestCharacterModel::restIsALoopOfSteps()
+{
+    using namespace characteranimations;
+    bool blinks = false;
+    for (int ms = 0; ms < RestLoop; ms += RestStep) {
+        const CharacterPose step = rest(ms);
+        QVERIFY(rest(ms + RestStep - 1) == step);
+        QVERIFY(rest(ms + RestLoop) == step);
+        blinks = blinks || step.eyes == CharacterPose::Eyes::Closed;
+    }
+    QVERIFY(blinks);
+    QVERIFY(!(rest(0) == rest(RestLoop / 4)));
+}
+
+void TestCharacterModel::restingOnlyWhenNothingRuns()
+{
+    CharacterModel model;
+    model.show();
+    QVERIFY(!model.resting());
+    model.advance(characteranimations::ShowLength);
+    QVERIFY(model.resting());
+    model.play(u"Wave"_s);
+    QVERIFY(!model.resting());
+    model.advance(characteranimations::length(u"Wave"_s));
+    QVERIFY(model.resting());
+    model.hide();
+    QVERIFY(!model.resting());
 }
 
 QTEST_GUILESS_MAIN(TestCharacterModel)

@@ -1,6 +1,8 @@
 #include "core/character/charactervoice.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +16,8 @@ private slots:
     void voices();
     void slowerRateTakesLonger();
     void emptyTextGivesNoAudio();
+    void speechWaitsForTheFirstWindow();
+    void speechWithoutAWindowStillComes();
 };
 
 void TestCharacterVoice::voices_data()
@@ -60,5 +64,31 @@ void TestCharacterVoice::emptyTextGivesNoAudio()
     QVERIFY(CharacterVoice::synthesise(QString(), 1033, 120).samples.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCharacterVoice)
+void TestCharacterVoice::speechWaitsForTheFirstWindow()
+{
+    CharacterVoice voice;
+    QSignalSpy ready(&voice, &CharacterVoice::ready);
+    voice.prepare(1, u"Hello"_s, 1033, 120);
+    // The engine does not start while the program has nothing on screen...
+    QTest::qWait(100);
+    QCOMPARE(ready.count(), 0);
+    // ...and starts once its window is painted.
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QCOMPARE(ready.first().at(0).toInt(), 1);
+    QVERIFY(ready.first().at(1).toInt() > 0);
+}
+
+void TestCharacterVoice::speechWithoutAWindowStillComes()
+{
+    CharacterVoice voice;
+    QSignalSpy ready(&voice, &CharacterVoice::ready);
+    voice.prepare(7, u"Hello"_s, 1033, 120);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+    QCOMPARE(ready.first().at(0).toInt(), 7);
+}
+
+QTEST_MAIN(TestCharacterVoice)
 #include "test_charactervoice.moc"

@@ -27,6 +27,7 @@ private slots:
     void showsTextTitleAndIcon();
     void standInClosesWhenAnswered();
     void fittedLabelGetsItsSizeBack();
+    void fittedWrappedLabel();
 
 private:
     std::unique_ptr<TestServices> m_services; // the program's pictures and fonts
@@ -172,6 +173,29 @@ void TestMessageWindow::fittedLabelGetsItsSizeBack()
     label.setText(QStringLiteral("кот"));
     fitTextToLabel(&label, 6);
     QCOMPARE(label.font().pointSizeF(), 12.0);
+}
+
+void TestMessageWindow::fittedWrappedLabel()
+{
+    // Three lines of 9 points are more than the label holds: the lines get
+    // smaller, and a short text after it is shown at full size again.
+    QLabel label;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(9);
+    label.setFont(font);
+    label.setWordWrap(true);
+    label.resize(77, 33);
+    label.setText(QString::fromUtf8("Indiquer la réponse correcte"));
+    fitWrappedTextToLabel(&label, 6);
+    QVERIFY(label.font().pointSizeF() < 9);
+    QVERIFY(label.heightForWidth(label.width()) <= label.height());
+    label.setText(QStringLiteral("Plazo"));
+    fitWrappedTextToLabel(&label, 6);
+    QCOMPARE(label.font().pointSizeF(), 9.0);
+    // A word wider than the label shrinks until it fits on its line.
+    label.setText(QStringLiteral("Wiederholungsaufgabe"));
+    fitWrappedTextToLabel(&label, 4);
+    QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= label.width());
 }
 
 QTEST_MAIN(TestMessageWindow)

@@ -288,6 +288,9 @@ void TestFrmStart::greeting()
     QCOMPARE(t.character().callsStartingWith(QStringLiteral("speak ")),
              spoken.isEmpty() ? QStringList() : QStringList{spoken});
     QCOMPARE(calls.last(), QStringLiteral("play Greet"));
+    // Uzbek is spoken through the Russian voice but read in its own letters.
+    if (primary == QLatin1String("UZ"))
+        QCOMPARE(t.character().balloonTexts, QStringList{QStringLiteral("Assalomu alaykum")});
 }
 
 void TestFrmStart::captionsFollowTheNativeLanguage_data()

@@ -159,15 +159,7 @@ QImage smallItem(int index, Look look)
     QImage face = canvas(place.width(), place.height());
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill = pillShadow(painter, place.size(), look, look == Look::Down ? 25 : 50);
-    const qreal radius = pill.height() / 2;
-    const QColor base = look == Look::Hover ? QColor(0xFF, 0xF3, 0xC4) : QColor(0xE3, 0xF4, 0xFD);
-    QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
-    fill.setColorAt(0, look == Look::Down ? base.darker(108) : base.lighter(104));
-    fill.setColorAt(1, look == Look::Down ? base.darker(112) : base.darker(104));
-    painter.setBrush(fill);
-    painter.setPen(QPen(look == Look::Hover ? palette::SunDeep : palette::SkyDeep, 2.5));
-    painter.drawRoundedRect(pill, radius, radius);
+    const QRectF pill = drawPalePill(painter, place.size(), look);
     drawEmoji(painter, QRectF(pill.left() + 7, pill.top() + 5, pill.height() - 10, pill.height() - 10),
               QString::fromUtf8(SmallIcons[index]));
     painter.end();

@@ -89,6 +89,20 @@ QRectF pillShadow(QPainter &painter, const QSize &size, Look look, int shadowAlp
     return pill;
 }
 
+QRectF drawPalePill(QPainter &painter, const QSize &size, Look look)
+{
+    const QRectF pill = pillShadow(painter, size, look, look == Look::Down ? 25 : 50);
+    const qreal radius = pill.height() / 2;
+    const QColor base = look == Look::Hover ? QColor(0xFF, 0xF3, 0xC4) : QColor(0xE3, 0xF4, 0xFD);
+    QLinearGradient fill(pill.topLeft(), pill.bottomLeft());
+    fill.setColorAt(0, look == Look::Down ? base.darker(108) : base.lighter(104));
+    fill.setColorAt(1, look == Look::Down ? base.darker(112) : base.darker(104));
+    painter.setBrush(fill);
+    painter.setPen(QPen(look == Look::Hover ? palette::SunDeep : palette::SkyDeep, 2.5));
+    painter.drawRoundedRect(pill, radius, radius);
+    return pill;
+}
+
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,
                    const QPen &grip)
 {

@@ -66,6 +66,11 @@ QImage roundButton(const QColor &fill, Look look, const std::function<void(QPain
 // the pill's drop shadow in black of the given alpha and returns the pill,
 // lowered when pressed.
 QRectF pillShadow(QPainter &painter, const QSize &size, Look look, int shadowAlpha);
+// The pale pill of the program's caption items (the menu's exam items, the
+// typing drill's Start) on a picture of the given size: light sky blue with
+// a blue rim, a sunny tint and rim under the pointer, a deeper tone pressed.
+// Returns the pill.
+QRectF drawPalePill(QPainter &painter, const QSize &size, Look look);
 // A scroll thumb: a rounded knob lit across from `light` to `dark` with a
 // one-pixel `rim`, and three `grip` lines across its middle.
 QImage scrollThumb(const QSize &size, const QColor &light, const QColor &dark, const QColor &rim,

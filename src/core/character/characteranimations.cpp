@@ -46,11 +46,6 @@ double phase(double t, double a, double b)
     return std::max(0.001, (t - a) / (b - a));
 }
 
-bool blinking(double t, double period)
-{
-    return std::fmod(t, period) > period - 0.14;
-}
-
 CharacterPose greet(double t)
 {
     // A deep bow with the hat held, then a raised hand.
@@ -151,15 +146,19 @@ CharacterPose process(double t)
 
 CharacterPose decline(double t)
 {
-    // The head shakes no, a hand held up flat.
+    // A plain "no": the head shakes from side to side, eyes turning with it,
+    // while the raised free hand waves the other way; a frown throughout.
     CharacterPose p;
-    const double no = hold(t, 0.0, 0.15, 1.1, 1.4);
-    p.headX = 5 * wave(t, 2.6) * no;
-    p.headTilt = 4 * wave(t, 2.6) * no;
-    p.lookX = -0.8 * wave(t, 2.6) * no;
-    p.leftArm = 10 + 75 * no;
-    p.brows = -0.4 * no;
-    p.mouth = Mouth::Flat;
+    const double no = hold(t, 0.0, 0.2, 1.1, 1.4);
+    const double shake = wave(t - 0.15, 2.5) * no;
+    p.headX = 7 * shake;
+    p.headTilt = 5 * shake;
+    p.lookX = shake;
+    p.hatTilt = -4 * shake;
+    p.lean = -1.5 * shake;
+    p.leftArm = 10 + 108 * no + 20 * shake;
+    p.brows = -0.7 * no;
+    p.mouth = no > 0.3 ? Mouth::Frown : Mouth::Flat;
     return p;
 }
 
@@ -311,13 +310,16 @@ CharacterPose pose(const QString &name, int ms)
 
 CharacterPose rest(int ms)
 {
-    const double t = ms / 1000.0;
+    // Every wave fits the loop a whole number of times, so the loop has no seam.
+    const int step = (ms % RestLoop + RestLoop) % RestLoop / RestStep * RestStep;
+    const double t = step / 1000.0;
     CharacterPose p;
     p.squash = 1 + 0.015 * wave(t, 0.4);
     p.bodyY = -0.6 * wave(t, 0.4);
     p.headY = -0.8 * wave(t, 0.4);
-    p.hatTilt = 2 * wave(t, 0.23);
-    if (blinking(t, 3.7))
+    p.hatTilt = 2 * wave(t, 0.2);
+    // One step with the eyes closed in every half of the loop.
+    if ((step + RestStep) % (RestLoop / 2) == 0)
         p.eyes = Eyes::Closed;
     return p;
 }

@@ -18,6 +18,14 @@ int length(const QString &name);
 // The pose `ms` milliseconds into a named animation (the resting pose for an unknown name).
 CharacterPose pose(const QString &name, int ms);
 
+// The character moves in steps of this many milliseconds, so that each
+// animation has a finite set of poses, each drawn once and then reused.
+inline constexpr int FrameStep = 40;
+// At rest it moves slowly, in longer steps, through a loop of poses that
+// repeats after RestLoop.
+inline constexpr int RestStep = 250;
+inline constexpr int RestLoop = 10000;
+
 // Breathing and blinking while nothing else runs; loops for ever.
 CharacterPose rest(int ms);
 

@@ -1,8 +1,10 @@
 #include "core/character/characterbuiltin.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
+#include "core/character/characteranimations.h"
 #include "core/character/characterballoon.h"
 #include "core/character/charactervoice.h"
 #include "core/character/characterwindow.h"
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr int FrameInterval = 40;
+// How long a newly focused window may take to be raised by the window manager.
+constexpr int ActivationSettles = 300;
 
 QFont balloonFont(const QString &name)
 {
@@ -37,10 +40,10 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     m_model.speechEnded = [this](int id) { speechEnded(id); };
     connect(m_voice, &CharacterVoice::ready, this, &BuiltinCharacter::voiceReady);
 
-    m_timer->setInterval(FrameInterval);
+    m_timer->setInterval(characteranimations::FrameStep);
     connect(m_timer, &QTimer::timeout, this, [this] {
         const qint64 elapsed = m_clock.restart();
-        tick(int(std::clamp<qint64>(elapsed, 1, 200)));
+        tick(int(std::clamp<qint64>(elapsed, 1, 2 * characteranimations::RestStep)));
     });
     m_move->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_move, &QPropertyAnimation::valueChanged, this, [this] { m_balloon->follow(placement()); });
@@ -48,22 +51,98 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     // program opens would cover the character, so it steps in front again.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
+    // With one, the character belongs to the program window that has the focus:
+    // the window manager keeps a window over the one it is transient for, in
+    // whatever layer that one is (a frameless window as large as the screen is
+    // lifted into the full-screen layer, above every "stay on top" window).
+    // The focus comes after the window manager has taken the window in, so the
+    // owner is known to it when the character names it.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            if (window && !isOwnWindow(window)) {
+                belongTo(window);
+                bringToFront();
+                // The window manager may still raise the new window once more, when
+                // it comes to the program's own request to activate it (seen under
+                // openbox about one time in eight): step in front again after that.
+                QTimer::singleShot(ActivationSettles, this, [this] { bringToFront(); });
+            }
+        });
 }
 
 bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         const auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow() && widget != m_window.get() && widget != m_balloon.get()) {
-            QTimer::singleShot(0, this, [this] {
-                if (m_window->isVisible())
-                    m_window->raise();
-                if (m_balloon->isVisible())
-                    m_balloon->raise();
-            });
-        }
+        if (widget->isWindow() && !isOwnWindow(widget))
+            QTimer::singleShot(0, this, [this] { bringToFront(); });
+    }
+    // When its window is moved, the character goes along.
+    if (event->type() == QEvent::Move && m_owner && watched == m_owner.data()) {
+        const QPoint shift = m_owner->position() - m_ownerPosition;
+        m_ownerPosition = m_owner->position();
+        if (!shift.isNull() && m_move->state() != QAbstractAnimation::Running)
+            setPosition(m_window->x() + shift.x(), m_window->y() + shift.y());
+    }
+    // A window closing hands the character back to the window it stood over
+    // (a dialog and the window under it may close one after the other).
+    if (event->type() == QEvent::Hide && m_owner && watched == m_owner.data()) {
+        QList<QPointer<QWindow>> below;
+        for (QWindow *window = m_owner->transientParent(); window; window = window->transientParent())
+            below.append(window);
+        QTimer::singleShot(0, this, [this, below] {
+            belongTo(successor(below));
+            bringToFront();
+        });
     }
     return QObject::eventFilter(watched, event);
+}
+
+QWindow *BuiltinCharacter::successor(const QList<QPointer<QWindow>> &below) const
+{
+    for (QWindow *window : below) {
+        if (window && window->isVisible())
+            return window;
+    }
+    const auto open = [this](const QWindow *window) {
+        return window && window->isVisible() && !isOwnWindow(window);
+    };
+    if (QWindow *focus = QGuiApplication::focusWindow(); open(focus))
+        return focus;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), open);
+    return found == windows.end() ? nullptr : *found;
+}
+
+bool BuiltinCharacter::isOwnWindow(const QObject *object) const
+{
+    return object == m_window.get() || object == m_balloon.get() || object == m_window->windowHandle()
+           || object == m_balloon->windowHandle();
+}
+
+void BuiltinCharacter::belongTo(QWindow *owner)
+{
+    if (!owner || owner == m_owner)
+        return;
+    m_owner = owner;
+    m_ownerPosition = owner->position();
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_balloon.get())}) {
+        window->winId();
+        window->windowHandle()->setTransientParent(owner);
+        // The window system reads the owner when a window is mapped.
+        if (window->isVisible()) {
+            window->hide();
+            window->show();
+        }
+    }
+}
+
+void BuiltinCharacter::bringToFront()
+{
+    if (m_window->isVisible())
+        m_window->raise();
+    if (m_balloon->isVisible())
+        m_balloon->raise();
 }
 
 BuiltinCharacter::~BuiltinCharacter()
@@ -224,6 +303,10 @@ void BuiltinCharacter::refresh()
 {
     if (m_model.onScreen()) {
         m_window->setPose(m_model.pose());
+        // At rest the character changes its pose only now and then.
+        const int interval = m_model.resting() ? characteranimations::RestStep : characteranimations::FrameStep;
+        if (m_timer->interval() != interval)
+            m_timer->setInterval(interval);
         if (!m_window->isVisible()) {
             m_window->show();
             m_window->raise();

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QList>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,6 +17,7 @@ class CharacterVoice;
 class CharacterWindow;
 class QPropertyAnimation;
 class QTimer;
+class QWindow;
 
 // The program's own speaking character: a little wizard in a window of its
 // own that plays the named animations, speaks through espeak-ng with a
@@ -56,6 +60,12 @@ private:
     void refresh();
     void wake();
     QRect placement() const;
+    bool isOwnWindow(const QObject *object) const;
+    void belongTo(QWindow *owner);
+    // The program window that takes the character when its owner closes: the
+    // nearest open one of the windows it stood over, else any open one.
+    QWindow *successor(const QList<QPointer<QWindow>> &below) const;
+    void bringToFront();
 
     CharacterModel m_model;
     std::unique_ptr<CharacterWindow> m_window;
@@ -64,6 +74,10 @@ private:
     QTimer *m_timer;
     QPropertyAnimation *m_move;
     QElapsedTimer m_clock;
+    // The program window the character stands over (the window manager keeps
+    // a transient window above the window it is transient for).
+    QPointer<QWindow> m_owner;
+    QPoint m_ownerPosition;
     int m_languageId = 1033;
     QFont m_balloonFont;
     int m_waitingForVoice = 0;

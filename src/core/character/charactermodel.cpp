@@ -142,20 +142,22 @@ void CharacterModel::endCurrent()
 
 CharacterPose CharacterModel::pose() const
 {
+    // Times are taken in whole steps: the same moment gives the same pose.
+    const auto step = [](int ms) { return ms - ms % characteranimations::FrameStep; };
     CharacterPose pose;
     if (!m_current)
         pose = characteranimations::rest(m_clock);
     else if (m_current->animation.isEmpty())
-        pose = m_current->elapsed < m_current->length - Linger ? characteranimations::talk(m_current->elapsed)
+        pose = m_current->elapsed < m_current->length - Linger ? characteranimations::talk(step(m_current->elapsed))
                                                                : characteranimations::rest(m_clock);
     else
-        pose = characteranimations::pose(m_current->animation, m_current->elapsed);
+        pose = characteranimations::pose(m_current->animation, step(m_current->elapsed));
 
     switch (m_transition) {
     case Transition::Appearing:
-        return characteranimations::appear(pose, double(m_transitionElapsed) / characteranimations::ShowLength);
+        return characteranimations::appear(pose, double(step(m_transitionElapsed)) / characteranimations::ShowLength);
     case Transition::Vanishing:
-        return characteranimations::vanish(pose, double(m_transitionElapsed) / characteranimations::HideLength);
+        return characteranimations::vanish(pose, double(step(m_transitionElapsed)) / characteranimations::HideLength);
     case Transition::None:
         break;
     }

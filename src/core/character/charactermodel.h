@@ -60,6 +60,8 @@ public:
     // The running item and the queue, as "Greet" or "speak Hello", for a look inside.
     QStringList pending() const;
     bool busy() const { return m_current.has_value() || !m_queue.empty(); }
+    // Only the slow rest loop moves the character now.
+    bool resting() const { return !busy() && m_transition == Transition::None; }
 
     // Called when a speech starts and when it ends or is dropped.
     std::function<void(const Speech &)> speechStarted;

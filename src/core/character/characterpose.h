@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHashFunctions>
+
 // One moment of the built-in character: how its body, arms and face are set
 // and which small signs (sparkles, a light bulb, a thought) float around it.
 // Angles are in degrees, offsets in pixels of the character's own picture.
@@ -32,4 +34,14 @@ struct CharacterPose
     double exclamation = 0;
     double soundRings = 0;
     double tear = 0;
+
+    bool operator==(const CharacterPose &) const = default;
 };
+
+// For keeping drawn poses: equal poses give equal pictures.
+inline size_t qHash(const CharacterPose &p, size_t seed = 0)
+{
+    return qHashMulti(seed, p.scale, p.bodyX, p.bodyY, p.squash, p.lean, p.headX, p.headY, p.headTilt, p.hatTilt,
+                      p.leftArm, p.rightArm, p.lookX, p.lookY, p.brows, int(p.eyes), int(p.mouth), p.mouthOpen,
+                      p.sparkles, p.wandStars, p.confetti, p.bulb, p.thought, p.exclamation, p.soundRings, p.tear);
+}

@@ -1,20 +1,24 @@
 #include "core/character/charactervoice.h"
 
 #include "core/character/charactermodel.h"
+#include "core/sound/clipplayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
 
 namespace {
+
+// Without a window that paints (a program without one, a test), speech waits
+// no longer than this for the speech engine to start.
+constexpr int LongestHoldMs = 500;
 
 QMutex &engineLock()
 {
@@ -55,22 +59,50 @@ int SpeechAudio::milliseconds() const
 }
 
 CharacterVoice::CharacterVoice(QObject *parent)
-    : QObject(parent), m_thread(new QThread(this)), m_worker(new QObject), m_buffer(new QBuffer(this))
+    : QObject(parent), m_thread(new QThread(this)), m_worker(new QObject), m_player(new ClipPlayer(this))
 {
     // The worker lives on the synthesis thread, so it cannot have a parent
     // here; the thread deletes it when it finishes.
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread->start(QThread::LowPriority);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 CharacterVoice::~CharacterVoice()
 {
     m_generation++;
+    if (!m_thread->isRunning() && !m_thread->isFinished()) {
+        // Never started: the worker and the speech posted to it go here.
+        delete m_worker;
+        return;
+    }
     m_thread->quit();
     m_thread->wait();
-    if (m_sink)
-        m_sink->stop();
+}
+
+bool CharacterVoice::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first paint of a window the user works in (not the character's own
+    // windows, which never take the focus): once it is on screen, the engine starts.
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued: after the paint and its flush to the screen.
+            QMetaObject::invokeMethod(this, &CharacterVoice::begin, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CharacterVoice::begin()
+{
+    if (m_thread->isRunning() || m_thread->isFinished())
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    m_thread->start(QThread::LowPriority);
 }
 
 QString CharacterVoice::voiceName(int languageId)
@@ -125,6 +157,11 @@ void CharacterVoice::prepare(int id, const QString &text, int languageId, int ra
                 this, [this, generation, id, audio] { receive(generation, id, audio); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    // Until the engine runs, the request waits in the worker's queue.
+    if (!m_thread->isRunning() && !m_holding) {
+        m_holding = true;
+        QTimer::singleShot(LongestHoldMs, this, &CharacterVoice::begin);
+    }
 }
 
 void CharacterVoice::receive(int generation, int id, const SpeechAudio &audio)
@@ -142,26 +179,15 @@ bool CharacterVoice::play(int id)
         return false;
     const SpeechAudio audio = *found;
     m_audio.remove(id);
-    if (m_sink)
-        m_sink->stop();
-    m_buffer->close();
-    if (audio.samples.isEmpty())
-        return true;
-
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    QAudioFormat format;
-    format.setSampleRate(audio.sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format))
-        return true;
-    if (!m_sink || m_sink->format() != format) {
-        delete m_sink;
-        m_sink = new QAudioSink(device, format, this);
+    AudioClip clip;
+    if (!audio.samples.isEmpty()) {
+        clip.format.setSampleRate(audio.sampleRate);
+        clip.format.setChannelCount(1);
+        clip.format.setSampleFormat(QAudioFormat::Int16);
+        clip.samples = audio.samples;
     }
-    m_buffer->setData(audio.samples);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink->start(m_buffer);
+    // Empty audio still ends the speech before.
+    m_player->play(clip);
     return true;
 }
 
@@ -169,7 +195,5 @@ void CharacterVoice::stop()
 {
     m_generation++;
     m_audio.clear();
-    if (m_sink)
-        m_sink->stop();
-    m_buffer->close();
+    m_player->stop();
 }

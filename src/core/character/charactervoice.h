@@ -7,8 +7,7 @@
 
 #include <atomic>
 
-class QAudioSink;
-class QBuffer;
+class ClipPlayer;
 class QThread;
 
 // Speech audio: 16-bit signed mono samples.
@@ -21,6 +20,8 @@ struct SpeechAudio
 
 // The character's voice: espeak-ng synthesises each text into memory on a
 // worker thread, and the sound is played through the system's audio output.
+// The engine starts once the program's first window has been painted, so
+// that start-up shows the program first; speech asked for before that waits.
 // Without a sound device, or when a voice cannot be had, it stays silent and
 // still reports how long the speech would last.
 class CharacterVoice final : public QObject
@@ -49,13 +50,18 @@ public:
 signals:
     void ready(int id, int milliseconds);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Starts the engine's thread; the speech asked for so far follows.
+    void begin();
     void receive(int generation, int id, const SpeechAudio &audio);
 
     QThread *m_thread;
+    bool m_holding = false;
     QObject *m_worker;
     std::atomic<int> m_generation{0};
     QHash<int, SpeechAudio> m_audio;
-    QAudioSink *m_sink = nullptr;
-    QBuffer *m_buffer;
+    ClipPlayer *m_player;
 };

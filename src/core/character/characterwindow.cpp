@@ -5,31 +5,67 @@
 #include <QBitmap>
 #include <QPainter>
 
+namespace {
+
+// Room for the rest loop and a few animations (a frame takes 50 KB).
+constexpr qsizetype FramesKept = 200;
+
+} // namespace
+
 CharacterWindow::CharacterWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                          | Qt::WindowTransparentForInput)
+                          | Qt::WindowTransparentForInput),
+      m_frames(FramesKept)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Each frame covers the whole window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(characterart::Size);
     setWindowTitle(QStringLiteral("Merlin"));
-    setPose(CharacterPose{});
+    const Frame first = draw(m_pose);
+    m_picture = first.picture;
+    m_shape = first.shape;
+    setMask(m_shape);
+}
+
+CharacterWindow::Frame CharacterWindow::draw(const CharacterPose &pose)
+{
+    const QImage figure = characterart::picture(pose);
+    Frame frame;
+    // The soft edges of the outline fall on the dark rim the window is filled with.
+    frame.picture = QImage(figure.size(), QImage::Format_RGB32);
+    frame.picture.fill(characterart::Outline);
+    QPainter(&frame.picture).drawImage(0, 0, figure);
+    frame.shape = QRegion(QBitmap::fromImage(figure.createAlphaMask()));
+    // An empty mask would show the whole window: keep one pixel instead.
+    if (frame.shape.isEmpty())
+        frame.shape = QRegion(0, 0, 1, 1);
+    return frame;
 }
 
 void CharacterWindow::setPose(const CharacterPose &pose)
 {
-    m_picture = characterart::picture(pose);
-    // The soft edges of the outline fall on the dark rim the window is filled with.
-    QRegion shape(QBitmap::fromImage(m_picture.createAlphaMask()));
-    // An empty mask would show the whole window: keep one pixel instead.
-    if (shape.isEmpty())
-        shape = QRegion(0, 0, 1, 1);
-    setMask(shape);
+    if (pose == m_pose)
+        return;
+    m_pose = pose;
+    Frame *frame = m_frames.object(pose);
+    if (!frame) {
+        frame = new Frame(draw(pose));
+        m_frames.insert(pose, frame);
+    }
+    // Poses that differ by less than a pixel look the same: nothing to paint.
+    if (frame->picture == m_picture)
+        return;
+    m_picture = frame->picture;
+    // The window system reshapes the window only when the outline changes.
+    if (frame->shape != m_shape) {
+        m_shape = frame->shape;
+        setMask(m_shape);
+    }
     update();
 }
 
 void CharacterWindow::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), characterart::Outline);
-    painter.drawImage(0, 0, m_picture);
+    QPainter(this).drawImage(0, 0, m_picture);
 }

@@ -1,28 +1,18 @@
 #include "core/sound/qtsoundoutput.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include "core/sound/audioclip.h"
+#include "core/sound/clipplayer.h"
 
-QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent), m_effect(new QSoundEffect(this)) {}
+QtSoundOutput::QtSoundOutput(QObject *parent) : QObject(parent), m_player(new ClipPlayer(this)) {}
 
 void QtSoundOutput::play(const QString &path, bool repeat)
 {
-    m_effect->stop();
-    // A missing file must not leave the previous sound ready to start again.
-    if (!QFileInfo(path).isFile()) {
-        m_effect->setSource(QUrl());
-        return;
-    }
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (m_effect->source() != source)
-        m_effect->setSource(source);
-    m_effect->setLoopCount(repeat ? int(QSoundEffect::Infinite) : 1);
-    // Starts as soon as the file is loaded; an unplayable file stays silent.
-    m_effect->play();
+    // The file is read at each play (the cues are small): a file missing or
+    // unreadable now stops the sound before and plays nothing.
+    m_player->play(readWave(path), repeat);
 }
 
 void QtSoundOutput::stop()
 {
-    m_effect->stop();
+    m_player->stop();
 }

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class QSoundEffect;
+class ClipPlayer;
 
 // Plays sound files through the system's audio output, one at a time: a new
 // sound ends the one playing, and a repeating sound goes on until another
@@ -21,5 +21,5 @@ public:
     void stop() override;
 
 private:
-    QSoundEffect *m_effect;
+    ClipPlayer *m_player;
 };

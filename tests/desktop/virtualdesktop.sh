@@ -1,0 +1,77 @@
+# A virtual X screen of 800 x 600 for the real program, with a window manager
+# or without one, and a fresh user with English to learn from Russian (so the
+# menu comes up at once). Sourced by the desktop checks and benchmarks; the
+# caller defines fail(). Everything started here ends, and its scratch folder
+# goes, when the calling script exits.
+#
+#   desktop_start <openbox|fluxbox|none>  sets DISPLAY and $scratch
+#   desktop_run_program <program>         starts it, sets $program_pid
+
+desktop_pids=()
+scratch=$(mktemp -d)
+
+desktop_cleanup() {
+    local pid
+    for pid in "${desktop_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${desktop_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap desktop_cleanup EXIT
+
+desktop_start() {
+    local manager=$1 tool number server
+    local needed=(Xvfb xdotool xwininfo xprop import convert)
+    [[ $manager != none ]] && needed+=("$manager")
+    for tool in "${needed[@]}"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+    done
+
+    # A display number nobody uses: its lock file is absent and the server starts.
+    for number in $(seq 500 599); do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+        server=$!
+        for _ in $(seq 50); do
+            [[ -e /tmp/.X11-unix/X$number ]] && break
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$server" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then
+            desktop_pids+=("$server")
+            export DISPLAY=:$number
+            break
+        fi
+        wait "$server" 2>/dev/null || true
+    done
+    [[ -n ${DISPLAY:-} ]] || fail "no free X display between :500 and :599"
+
+    if [[ $manager != none ]]; then
+        # The window manager reads its settings from a home of its own here.
+        HOME=$scratch "$manager" >"$scratch/$manager.log" 2>&1 &
+        desktop_pids+=($!)
+        # It is ready when it names its check window on the root window.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+            || fail "$manager did not start: $(cat "$scratch/$manager.log")"
+    fi
+}
+
+desktop_run_program() {
+    local program=$1
+    [[ -x $program ]] || fail "no program at $program"
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+    mkdir -p "$XDG_CONFIG_HOME/Dasvil Software" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    printf '[Tolvamo]\nPrimary Language=EN\nSecondary Language=RU\n' \
+        >"$XDG_CONFIG_HOME/Dasvil Software/Tolvamo.ini"
+    QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    desktop_pids+=("$program_pid")
+}
