@@ -62,12 +62,12 @@ int ordered(int collated, const QString &a, const QString &b)
 
 bool like(const QString &pattern, const QString &text)
 {
-    // Every letter of the pattern but "%" takes one letter of the text: a
-    // pattern longer than that cannot match, however long it is.
-    if (pattern.size() - pattern.count(QLatin1Char('%')) > text.size())
-        return false;
     const QString p = pattern.toCaseFolded();
     const QString t = text.toCaseFolded();
+    // Every letter of the pattern but "%" takes one letter of the text: a
+    // pattern longer than that cannot match, however long it is.
+    if (p.size() - p.count(QLatin1Char('%')) > t.size())
+        return false;
     qsizetype pi = 0, ti = 0, starP = -1, starT = 0;
     while (ti < t.size()) {
         if (pi < p.size() && (p[pi] == QLatin1Char('_') || p[pi] == t[ti])) {
@@ -216,18 +216,20 @@ bool Connection::check()
     static const char *const everyColumn[] = {
         "select tema, pic, en, ru, uz, fr, De, sp from tema limit 0",
         "select wid, tema, rasm, en, ru, uz, fr, De, sp from wrd limit 0",
-        // Real tables only: a view in their place could compute rows without end.
-        "select 1 where (select count(*) from sqlite_master where type = 'table'"
-        " and lower(name) in ('tema', 'wrd')) = 2",
     };
     for (const char *query : everyColumn) {
-        const Result result = run(QString::fromLatin1(query), {});
-        if (!result.ok)
+        if (!run(QString::fromLatin1(query), {}).ok)
             return false;
-        if (result.columns.size() == 1 && result.rows.isEmpty()) {
-            m_lastError = QStringLiteral("the tables tema and wrd are not both plain tables");
-            return false;
-        }
+    }
+    // Real tables only: a view in their place could compute rows without end.
+    const Result plainTables = run(QStringLiteral("select count(*) from sqlite_master where type = 'table'"
+                                                  " and lower(name) in ('tema', 'wrd')"),
+                                   {});
+    if (!plainTables.ok)
+        return false;
+    if (plainTables.rows.value(0).value(0).toInt() != 2) {
+        m_lastError = QStringLiteral("the tables tema and wrd are not both plain tables");
+        return false;
     }
     return true;
 }
