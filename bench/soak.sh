@@ -75,9 +75,15 @@ click_in() {
     sleep 0.7
 }
 
-# Closes the section through its close button and the exit confirmation's Yes.
+# Closes the section through its close button and the exit confirmation's
+# Yes: the typing drill is a smaller window, the board and the train have
+# their close button where the menu has none.
 close_section() {
-    click_in 800 600 766 30
+    if window_of_size 610 419 >/dev/null; then
+        click_in 610 419 574 30
+    else
+        click_in 800 600 766 30
+    fi
     click_in 250 100 67 75
     sleep 1
 }
@@ -113,7 +119,9 @@ start=$SECONDS
 first=""
 for minute in $(seq 0 "$minutes"); do
     if ! kill -0 "$program" 2>/dev/null; then
-        echo "$0: the program ended at minute $minute" >&2
+        status=0
+        wait "$program" || status=$?
+        echo "$0: the program ended at minute $minute with status $status" >&2
         cat "$scratch/out" >&2
         exit 1
     fi
