@@ -76,8 +76,8 @@ private slots:
             << QByteArray("[Tolvamo]\nLast_Theme=3\nNote=caf\xe9 \xff\xfe\n") << true;
         QTest::addRow("UTF-16 file") << utf16WithMark(QStringLiteral("[Tolvamo]\r\nLast_Theme=3\r\n")) << true;
         QTest::addRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf[Tolvamo]\nLast_Theme=3\n") << true;
-        QTest::addRow("NUL bytes") << QByteArray("[Tolvamo]\nNote=a\0b\nLast_Theme=3\n", 34) << true;
-        QTest::addRow("binary") << QByteArray("\x00\x01\x02\xff[Tolvamo\n\x80", 10) << true;
+        QTest::addRow("NUL bytes") << QByteArrayLiteral("[Tolvamo]\nNote=a\0b\nLast_Theme=3\n") << true;
+        QTest::addRow("binary") << QByteArrayLiteral("\x00\x01\x02\xff[Tolvamo\n\x80") << true;
     }
     void otherKeysKept()
     {
