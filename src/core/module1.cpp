@@ -30,12 +30,12 @@ int CharsetFor(const Module1 &state, bool primarySide)
     return languages::charsetOf(primarySide ? state.PrimaryLanguage : state.SecondaryLanguage);
 }
 
-qint16 themeFromSetting(const QString &value)
+int themeFromSetting(const QString &value)
 {
     const double rounded = std::nearbyint(leadingNumber(value.trimmed()));
-    if (!(rounded >= 1) || rounded > std::numeric_limits<qint16>::max())
+    if (!(rounded >= 1) || rounded > std::numeric_limits<int>::max())
         return 1;
-    return qint16(rounded);
+    return int(rounded);
 }
 
 void LoadCurrentTheme(Services &services)

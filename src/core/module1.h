@@ -17,7 +17,7 @@ struct Module1
 {
     QString PrimaryLanguage = languages::NotChosen;
     QString SecondaryLanguage = languages::NotChosen;
-    qint16 CurrentTheme = 0;
+    int CurrentTheme = 0;
     QString CurrentThemeName;
     ::BoardMode BoardMode = ::BoardMode::None;
     bool ExitConfirmed = false;
@@ -39,6 +39,6 @@ int CharsetFor(const Module1 &state, bool primarySide);
 void LoadCurrentTheme(Services &services);
 
 // The theme a stored "Last_Theme" names: its leading number rounded to the
-// nearest whole number (halves to even); 0 or less, or beyond the 16-bit
-// range, gives theme 1.
-qint16 themeFromSetting(const QString &value);
+// nearest whole number (halves to even); 0 or less, or beyond the range of
+// int, gives theme 1.
+int themeFromSetting(const QString &value);

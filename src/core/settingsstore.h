@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
 
@@ -7,7 +8,10 @@
 
 // The per-user settings store: text values under application "Dasvil Software",
 // section "Tolvamo", with key names compared without regard to case, so that
-// "Showanswer" written is "ShowAnswer" read back.
+// "Showanswer" written is "ShowAnswer" read back. The file is the user's:
+// when writing it would change what the program does not own (another
+// encoding, bytes that are no text, keys that would not read back the same),
+// it is left untouched and changed values last for the session, said once.
 class SettingsStore
 {
 public:
@@ -22,8 +26,12 @@ public:
 
 private:
     QString storedKey(const QString &key) const;
+    bool writesFaithfully(const QString &key, const QString &value) const;
 
     std::unique_ptr<QSettings> m_settings;
+    // Values the file could not take, by case-folded key.
+    QHash<QString, QString> m_sessionOnly;
+    bool m_refusalSaid = false;
 };
 
 // Reads a setting as a number the way the windows expect: leading blanks are

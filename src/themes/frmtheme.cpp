@@ -160,7 +160,7 @@ void frmTheme::buildGrid(int charset)
                                                 : storedtext::display(themes.text(column), charset));
         fitTextToLabel(tile.lblTheme, SmallestNameSize);
 
-        tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic")));
+        tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic"), tile.imgPic->size()));
         for (QLabel *control : {tile.imgBlue, tile.imgPic}) {
             control->setProperty("theme", i);
             control->installEventFilter(this);
@@ -208,7 +208,7 @@ void frmTheme::chooseTheme(int i)
     PlayCue(m_services, Cue::Click);
     moveRedFrame(i);
     m_services.settings.WriteSetting(QStringLiteral("Last_Theme"), QString::number(i));
-    m_services.state.CurrentTheme = qint16(i);
+    m_services.state.CurrentTheme = i;
 }
 
 void frmTheme::cmdOk_MouseUp()

@@ -167,6 +167,9 @@ void TestFrmPractice::readErrorIsNoEmptyTheme()
     QVERIFY(b.t.de.Connection1.check());
     QVERIFY(runOnDatabase(Connection::dataSource(b.t.de.Connection1.ConnectionString),
                           QStringLiteral("drop table wrd")));
+    // Opened immutable, the connection takes the file as it was when it
+    // opened; it sees the damage once it opens again.
+    b.t.de.Connection1.close();
     QVERIFY(!b.openOn(BoardMode::Practice));
     QCOMPARE(b.t.dialogs.messages.size(), 1);
     QCOMPARE(b.t.dialogs.messages[0].text, QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));

@@ -67,8 +67,10 @@ private slots:
         QTest::addRow("nothing") << "" << 1;
         QTest::addRow("leading number of text") << "12abc" << 12;
         QTest::addRow("16-bit maximum") << "32767" << 32767;
-        QTest::addRow("beyond 16 bits") << "32768" << 1;
-        QTest::addRow("99999 is bad data") << "99999" << 1;
+        QTest::addRow("beyond 16 bits") << "32768" << 32768;
+        QTest::addRow("99999") << "99999" << 99999;
+        QTest::addRow("int maximum") << "2147483647" << 2147483647;
+        QTest::addRow("beyond int") << "2147483648" << 1;
         QTest::addRow("far beyond") << "1e30" << 1;
     }
     void themeFromSetting()
@@ -118,6 +120,20 @@ private slots:
         QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
         // The setting is only read.
         QCOMPARE(t.settings->ReadSetting(QStringLiteral("Last_Theme")), stored);
+    }
+
+    // Theme numbers do not wrap at 32 768: the theme stored is the theme read.
+    void themeBeyondSixteenBits()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(2, 1));
+        QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString),
+                              QStringLiteral("update tema set tema=33000 where tema=2")));
+        t.state.PrimaryLanguage = QStringLiteral("EN");
+        t.settings->WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("33000"));
+        LoadCurrentTheme(t.services);
+        QCOMPARE(t.state.CurrentTheme, 33000);
+        QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme2"));
     }
 
     void noThemesAtAllGiveThemeOneWithoutName()

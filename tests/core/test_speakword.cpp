@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "hostile.h"
+
 #include "core/sound/speakword.h"
 
 #include <QTest>
@@ -23,6 +25,9 @@ private slots:
     void dictionaryWithoutTarget();
     void withoutCharacter();
     void emptyWordSaysNothing();
+    void hostileWords_data();
+    void hostileWords();
+    void hostileWordsCounted();
 };
 
 void TestSpeakWord::textSteps_data()
@@ -216,6 +221,54 @@ void TestSpeakWord::emptyWordSaysNothing()
     // A word that the text step empties says nothing either.
     SpeakWord(t.services, u"123"_s);
     QVERIFY(t.character().callsStartingWith(u"speak"_s).isEmpty());
+}
+
+// Whatever a word holds, the voice of its language is given only letters of
+// that language's code page, and never control characters.
+void TestSpeakWord::hostileWords_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const HostileText &hostile : hostileTexts())
+        QTest::newRow(qPrintable(hostile.name)) << hostile.text;
+}
+
+namespace {
+int hostileWordsSpoken = 0;
+}
+
+void TestSpeakWord::hostileWords()
+{
+    QFETCH(QString, word);
+    const QList<std::pair<QString, int>> voices = {{u"EN"_s, storedtext::WesternCharset},
+                                                   {u"FR"_s, storedtext::WesternCharset},
+                                                   {u"DE"_s, storedtext::WesternCharset},
+                                                   {u"SP"_s, storedtext::WesternCharset},
+                                                   {u"RU"_s, storedtext::CyrillicCharset},
+                                                   {u"UZ"_s, storedtext::CyrillicCharset}};
+    for (const auto &[code, charset] : voices) {
+        TestServices t;
+        t.loadCharacter();
+        t.state.SecondaryLanguage = code;
+        SpeakWord(t.services, word);
+        ++hostileWordsSpoken;
+        const QStringList spoken = t.character().callsStartingWith(u"speak "_s);
+        QVERIFY(spoken.size() <= 1);
+        if (spoken.isEmpty())
+            continue;
+        const QString said = spoken.first().mid(QStringLiteral("speak ").size() + SpeakingRateTag.size());
+        QVERIFY2(!said.isEmpty(), qPrintable(code));
+        for (const QChar c : said) {
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f && storedtext::encodable(QString(c), charset),
+                     qPrintable(u"%1 gets U+%2"_s.arg(code).arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+        }
+    }
+}
+
+void TestSpeakWord::hostileWordsCounted()
+{
+    qInfo("hostile words spoken: %d (%lld texts in six voices)", hostileWordsSpoken,
+          qlonglong(hostileTexts().size()));
+    QCOMPARE(hostileWordsSpoken, int(hostileTexts().size() * 6));
 }
 
 QTEST_GUILESS_MAIN(TestSpeakWord)

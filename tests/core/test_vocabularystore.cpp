@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "hostile.h"
 
 #include "core/store/connection.h"
 #include "core/store/storedtext.h"
@@ -21,6 +22,8 @@ FixtureWord word(const QString &en, const QString &ru, const QString &fr, const 
 class TestVocabularyStore : public QObject
 {
     Q_OBJECT
+
+    int m_hostileSearches = 0;
 
 private slots:
     void defaultQueryTexts()
@@ -149,6 +152,8 @@ private slots:
         QTest::addRow("?ab in Cyrillic") << "RU" << "?КО" << QStringList{"кошка", "школа", "яблоко"};
         QTest::addRow("?ab in stored accents") << "FR" << "?COLE" << QStringList{"école"};
         QTest::addRow("capital accent typed") << "FR" << "ÉC" << QStringList{"école"};
+        QTest::addRow("byte-order mark alone is a letter") << "EN" << QString(QChar(0xFEFF)) << QStringList{};
+        QTest::addRow("byte-order mark before a letter") << "EN" << QString(QChar(0xFEFF)) + "c" << QStringList{};
         QTest::addRow("accents sort with their letter") << "FR" << "" << QStringList{"banane", "chat", "école", "pomme", "voiture"};
     }
     void dictionarySearch()
@@ -169,6 +174,41 @@ private slots:
         for (t.de.rsdict.MoveFirst(); !t.de.rsdict.atEnd(); t.de.rsdict.MoveNext())
             shown << storedtext::display(t.de.rsdict.text(QStringLiteral("pl")), charset);
         QCOMPARE(shown, found);
+    }
+
+    // Text typed into the search never changes the query: each gives no word
+    // or, when it is only wildcards, every word, in every language.
+    void hostileSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matchesAll");
+        for (const HostileText &hostile : hostileTexts())
+            QTest::newRow(qPrintable(hostile.name)) << hostile.text << hostile.matchesAll;
+    }
+    void hostileSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, matchesAll);
+        TestServices t;
+        QVERIFY(t.useDatabase({{{QStringLiteral("things")}, {}}},
+                              {word("cat", "кошка", "chat", "Katze"), word("apple", "яблоко", "pomme", "Apfel"),
+                               word("йcole", "школа", "йcole", "Schule")}));
+        for (const QString &code : languages::FlagOrder) {
+            const queries::Search search =
+                queries::DictionarySearch(code, storedtext::stored(typed, languages::charsetOf(code)));
+            QCOMPARE(search.source, queries::DictionarySearch(code, QString()).source);
+            const int found = De::requery(t.de.rsdict, search.source, {search.pattern});
+            ++m_hostileSearches;
+            QVERIFY2(!t.de.rsdict.failed(), qPrintable(t.de.Connection1.lastError()));
+            QCOMPARE(found, matchesAll ? 3 : 0);
+        }
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 3);
+    }
+    void hostileSearchCounted()
+    {
+        qInfo("hostile searches tried: %d (%lld texts in six languages)", m_hostileSearches,
+              qlonglong(hostileTexts().size()));
+        QCOMPARE(m_hostileSearches, int(hostileTexts().size() * 6));
     }
 
     void blobPictureDecodedInMemory()
@@ -257,6 +297,32 @@ private slots:
         QVERIFY2(difference < 3 * 4 * shown.width() * shown.height(), QByteArray::number(difference));
     }
 
+    // A picture is decoded at the size it is shown at, and one that claims a
+    // size no picture of a word has is refused before its pixels are decoded.
+    void blobPictureAtItsShownSize()
+    {
+        TestServices t;
+        QByteArray claimsHuge = fixtureJpeg(Qt::green, 16, 16);
+        const qsizetype frame = claimsHuge.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(frame > 0);
+        for (const int at : {5, 7}) { // height, then width, big-endian
+            claimsHuge[frame + at] = char(40000 >> 8);
+            claimsHuge[frame + at + 1] = char(40000 & 0xff);
+        }
+        QVERIFY(t.useDatabase({{{QStringLiteral("t")}, {}}},
+                              {{1, {QStringLiteral("big")}, fixtureJpeg(Qt::red, 2000, 1500)},
+                               {1, {QStringLiteral("claims 40000")}, claimsHuge}}));
+        Recordset &words = t.de.rswrd;
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(1)), 2);
+        words.MoveFirst();
+        const QPixmap shown = LoadBlobPicture(words, QStringLiteral("rasm"), QSize(120, 90));
+        QCOMPARE(shown.size(), QSize(120, 90));
+        QVERIFY(shown.toImage().pixelColor(60, 45).red() > 200);
+        words.MoveNext();
+        QVERIFY(LoadBlobPicture(words, QStringLiteral("rasm"), QSize(120, 90)).isNull());
+        QVERIFY(LoadBlobPicture(words, QStringLiteral("rasm")).isNull());
+    }
+
     void connectionCheck_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -276,6 +342,104 @@ private slots:
         t.de.Connection1.ConnectionString = connectionStringFor(path);
         QTEST(t.de.Connection1.check(), "readable");
         QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 0);
+    }
+
+    // What a crafted file may hold in place of the two tables: none of it is
+    // run, and start-up names the file as unreadable.
+    void onlyPlainTablesPassTheCheck_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("table");
+        const QString endless = QStringLiteral(
+            " as with recursive r(n) as (select 1 union all select n + 1 from r) select n as tema, n as wid,"
+            " n as pic, n as rasm, n as en, n as ru, n as uz, n as fr, n as De, n as sp from r");
+        QTest::addRow("endless view for tema")
+            << QStringLiteral("drop table tema; create view tema") + endless << "tema";
+        QTest::addRow("endless view for wrd") << QStringLiteral("drop table wrd; create view wrd") + endless
+                                              << "wrd";
+        QTest::addRow("view named in capitals") << QStringLiteral("drop table wrd; create view WRD") + endless
+                                                << "wrd";
+    }
+    void onlyPlainTablesPassTheCheck()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, table);
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 2));
+        QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), sql));
+        QVERIFY(!t.de.Connection1.check());
+        QVERIFY(!t.de.Connection1.lastError().isEmpty());
+        // Nor does a window's query reach the view.
+        QCOMPARE(De::requery(t.de.rswrd, QStringLiteral("select * from ") + table), 0);
+        QVERIFY(t.de.rswrd.failed());
+    }
+
+    // Statements the file could make endless or enormous stop at their bound
+    // and fail like a damaged file; the connection answers the next query.
+    void boundedStatements_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("endless") << QStringLiteral(
+            "with recursive r(n) as (select 1 union all select n + 1 from r) select count(*) from r")
+                                 << "longer than";
+        QTest::addRow("too many rows") << QStringLiteral(
+            "with recursive r(n) as (select 1 union all select n + 1 from r where n < 600000) select n from r")
+                                       << "more than";
+        QTest::addRow("too large a value") << QStringLiteral("select zeroblob(40000000)") << "too big";
+    }
+    void boundedStatements()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, reason);
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 2));
+        const Connection::Result result = t.de.Connection1.run(query, {});
+        QVERIFY(!result.ok);
+        QVERIFY(result.values.isEmpty());
+        QVERIFY2(t.de.Connection1.lastError().contains(reason), qPrintable(t.de.Connection1.lastError()));
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 2);
+    }
+
+    // Opened immutable: nothing is written beside the file, so a WAL-mode
+    // file in a read-only folder reads, and a folder name with URI signs in it
+    // is a folder name.
+    void opensWithoutWritingBesideTheFile_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::addRow("plain") << "plain";
+        QTest::addRow("URI signs") << "a?b#c%20d&e=f";
+        QTest::addRow("blank and letters") << "мой словарь";
+    }
+    void opensWithoutWritingBesideTheFile()
+    {
+        QFETCH(QString, folderName);
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 3));
+        const QString folder = t.folder() + QLatin1Char('/') + folderName;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/tolvamo.dat");
+        QVERIFY(QFile::copy(Connection::dataSource(t.de.Connection1.ConnectionString), path));
+        QVERIFY(runOnDatabase(path, QStringLiteral("pragma journal_mode=wal")));
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        t.de.Connection1.ConnectionString = connectionStringFor(path);
+        QVERIFY2(t.de.Connection1.check(), qPrintable(t.de.Connection1.lastError()));
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 3);
+        t.de.Connection1.close();
+        QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tolvamo.dat")});
+    }
+
+    void longTextIsCutWhereItLeavesTheStore()
+    {
+        TestServices t;
+        const QString huge(1024 * 1024, QLatin1Char('w'));
+        QVERIFY(t.useDatabase({{{huge}, {}}}, {{1, {huge, QStringLiteral("слово")}, {}}}));
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 1);
+        QCOMPARE(t.de.rswrd.text(QStringLiteral("en")), huge.left(Recordset::LongestText));
+        QCOMPARE(t.de.rswrd.text(QStringLiteral("ru")), QStringLiteral("слово"));
     }
 
     void fixtureDatabasePassesTheCheck()

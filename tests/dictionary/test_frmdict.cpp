@@ -423,6 +423,8 @@ private slots:
         QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("DE")));
         QVERIFY(runOnDatabase(Connection::dataSource(d.t.de.Connection1.ConnectionString),
                               QStringLiteral("drop table wrd")));
+        // Opened immutable, the connection sees the damage once it opens again.
+        d.t.de.Connection1.close();
         QTest::keyClicks(d.box(), QStringLiteral("ca"));
         QVERIFY(d.listed().isEmpty());
         QVERIFY(d.translation()->text().isEmpty());

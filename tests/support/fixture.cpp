@@ -96,11 +96,9 @@ bool writeFixtureDatabase(const QString &path, const QVector<FixtureTheme> &them
 bool runOnDatabase(const QString &path, const QString &sql)
 {
     sqlite3 *db = nullptr;
-    const bool opened = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK;
     // The indexes order by the vocabulary's collations, which a change of a row needs.
-    if (opened)
-        vocabularysql::registerFunctions(db);
-    const bool ok = opened && exec(db, sql.toUtf8().constData());
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                    && vocabularysql::registerFunctions(db) && exec(db, sql.toUtf8().constData());
     sqlite3_close(db);
     return ok;
 }

@@ -121,7 +121,7 @@ void TestFrmTheme::redFrameFromSetting()
     QCOMPARE(window.imgRed()->geometry(), window.imgBlue(theme)->geometry());
     // Opening reads the setting and leaves it and the selection alone.
     QCOMPARE(lastTheme(t), stored.isNull() ? QString() : stored);
-    QCOMPARE(t.state.CurrentTheme, qint16(0));
+    QCOMPARE(t.state.CurrentTheme, 0);
     QVERIFY(t.cues.played.isEmpty());
 }
 
@@ -136,7 +136,7 @@ void TestFrmTheme::clickChoosesThemeAtOnce()
         window.show();
         QTest::mouseClick(window.imgPic(9), Qt::LeftButton);
         QCOMPARE(lastTheme(t), QStringLiteral("9"));
-        QCOMPARE(t.state.CurrentTheme, qint16(9));
+        QCOMPARE(t.state.CurrentTheme, 9);
         QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1")); // only OK reloads it
         QCOMPARE(t.cues.files(), QStringList{QStringLiteral("Click.wav")});
         QCOMPARE(window.imgRed()->geometry(), window.imgBlue(9)->geometry());
@@ -146,7 +146,7 @@ void TestFrmTheme::clickChoosesThemeAtOnce()
         QCOMPARE(lastTheme(t), QStringLiteral("3"));
         QTest::mouseClick(window.imgPic(4), Qt::RightButton);
         QCOMPARE(lastTheme(t), QStringLiteral("3"));
-        QCOMPARE(t.state.CurrentTheme, qint16(3));
+        QCOMPARE(t.state.CurrentTheme, 3);
         QCOMPARE(t.cues.played.size(), 2);
     }
     // Leaving without OK keeps the choice.
@@ -168,7 +168,7 @@ void TestFrmTheme::okLoadsThemeNameAndCloses()
     QVERIFY(window);
     QCOMPARE(t.services.dialogs.exec(*window), int(QDialog::Accepted));
     QCOMPARE(t.dialogs.opened, QStringList{QStringLiteral("frmTheme")});
-    QCOMPARE(t.state.CurrentTheme, qint16(2));
+    QCOMPARE(t.state.CurrentTheme, 2);
     QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme2"));
 }
 
@@ -188,7 +188,7 @@ void TestFrmTheme::storedThemeTheDatabaseLacks()
     t.state.PrimaryLanguage = QStringLiteral("EN");
     t.settings->WriteSetting(QStringLiteral("Last_Theme"), stored);
     LoadCurrentTheme(t.services); // as the menu does when it starts
-    QCOMPARE(t.state.CurrentTheme, qint16(1));
+    QCOMPARE(t.state.CurrentTheme, 1);
     QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
 
     t.dialogs.onExec = [](QDialog &dialog) {
@@ -200,7 +200,7 @@ void TestFrmTheme::storedThemeTheDatabaseLacks()
     std::unique_ptr<QDialog> window = makeThemeWindow(t.services, nullptr);
     QVERIFY(window);
     QCOMPARE(t.services.dialogs.exec(*window), int(QDialog::Accepted));
-    QCOMPARE(t.state.CurrentTheme, qint16(1));
+    QCOMPARE(t.state.CurrentTheme, 1);
     QCOMPARE(t.state.CurrentThemeName, QStringLiteral("theme1"));
 }
 
@@ -241,6 +241,9 @@ void TestFrmTheme::readErrorIsNoEmptyList()
     QVERIFY(t.useNumberedDatabase(3, 2));
     QVERIFY(t.de.Connection1.check());
     QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table tema")));
+    // Opened immutable, the connection takes the file as it was when it
+    // opened; it sees the damage once it opens again.
+    t.de.Connection1.close();
     QVERIFY(!makeThemeWindow(t.services, nullptr));
     QCOMPARE(t.dialogs.messages.size(), 1);
     QCOMPARE(t.dialogs.messages.first().text, QStringLiteral("The vocabulary database cannot be read: no such table: tema"));

@@ -192,6 +192,9 @@ void TestFrmTrain::noWordsNoGame()
     if (readError) {
         QVERIFY(t.de.Connection1.check());
         QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString), QStringLiteral("drop table wrd")));
+        // Opened immutable, the connection takes the file as it was when it
+        // opened; it sees the damage once it opens again.
+        t.de.Connection1.close();
     }
     t.loadCharacter();
     t.character().shown = true;

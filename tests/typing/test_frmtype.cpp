@@ -383,6 +383,9 @@ void TestFrmType::readErrorIsNoEmptyTheme()
     QVERIFY(w.open(3));
     QVERIFY(runOnDatabase(Connection::dataSource(w.t.de.Connection1.ConnectionString),
                           QStringLiteral("drop table wrd")));
+    // Opened immutable, the connection takes the file as it was when it
+    // opened; it sees the damage once it opens again.
+    w.t.de.Connection1.close();
     w.pressStart();
     QCOMPARE(w.t.dialogs.messages.size(), 1);
     QCOMPARE(w.t.dialogs.messages.first().text,

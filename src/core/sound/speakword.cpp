@@ -7,6 +7,7 @@
 #include "core/store/storedtext.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -37,6 +38,23 @@ QString firstLetterUpper(QString word)
 }
 
 } // namespace
+
+QString voiceLetters(const QString &text, std::initializer_list<int> charsets)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            continue;
+        for (const int charset : charsets) {
+            if (storedtext::encodable(QString(c), charset)) {
+                kept += c;
+                break;
+            }
+        }
+    }
+    return kept;
+}
 
 std::optional<SpeechSetting> speechSettingFor(const QString &code)
 {
@@ -124,12 +142,23 @@ void SpeakWord(Services &services, const QString &word)
 
     QString spoken = word;
     QString shown = word;
+    // A language outside the table keeps the voice it had, which may read
+    // either code page.
+    std::initializer_list<int> voiceCharsets = {storedtext::WesternCharset, storedtext::CyrillicCharset};
     if (const std::optional<SpeechSetting> setting = speechSettingFor(language)) {
         if (character)
             character->setLanguageId(setting->languageId);
         spoken = prepareWord(setting->step, word);
         shown = storedtext::display(word, languages::charsetOf(language));
+        // Uzbek reaches the voice in Cyrillic letters.
+        static constexpr std::initializer_list<int> western = {storedtext::WesternCharset};
+        static constexpr std::initializer_list<int> cyrillic = {storedtext::CyrillicCharset};
+        voiceCharsets = setting->languageId == 1049 ? cyrillic : western;
     }
+    // The voices are fed only letters of their language's code page: other
+    // text (Greek letters to the French voice, say) has made the speech
+    // library read freed memory.
+    spoken = voiceLetters(spoken, voiceCharsets);
 
     if (character) {
         character->play(QStringLiteral("Idle1_1"));

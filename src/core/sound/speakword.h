@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 struct Services;
@@ -32,6 +33,10 @@ QString RestoreCyrillic(const QString &text);
 // Writes an Uzbek word in Latin letters with Cyrillic letters, so that the
 // Russian voice can read it ("o'rik" becomes "урик").
 QString TransliterateUzbek(const QString &word);
+
+// The characters of a text that the code page of one of the character sets
+// holds, without control characters: all that a voice is ever given.
+QString voiceLetters(const QString &text, std::initializer_list<int> charsets);
 
 // The rate tag in front of every spoken word: 120 words a minute.
 inline const QString SpeakingRateTag = QStringLiteral("\\Spd=120\\");

@@ -4,11 +4,21 @@
 #include "core/store/storedtext.h"
 
 #include <QCollator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 namespace vocabularysql {
+
+// UTF-16 from SQLite, every character kept: QString::fromUtf16 would take a
+// leading U+FEFF for a byte-order mark and drop it.
+QString utf16Text(const void *data, int bytes)
+{
+    return data ? QString(static_cast<const QChar *>(data), bytes / 2) : QString();
+}
+
 namespace {
 
 // A query without an order, as the Dictionary's list at its first opening,
@@ -44,8 +54,8 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 int collate(void *which, int lengthA, const void *a, int lengthB, const void *b)
 {
-    const QString textA = QString::fromUtf16(static_cast<const char16_t *>(a), lengthA / 2);
-    const QString textB = QString::fromUtf16(static_cast<const char16_t *>(b), lengthB / 2);
+    const QString textA = utf16Text(a, lengthA);
+    const QString textB = utf16Text(b, lengthB);
     return which ? compareCyrillic(textA, textB) : compareWestern(textA, textB);
 }
 
@@ -138,6 +148,32 @@ QString Connection::dataSource(const QString &connectionString)
     return end < 0 ? source : source.left(end);
 }
 
+QByteArray Connection::readOnlyUri(const QString &path)
+{
+    // Percent-encoded, so that "?", "#" and "%" in a folder name stay part of
+    // the path. Immutable: SQLite takes no lock and writes nothing beside the
+    // file (no journal, no -wal or -shm), so a read-only folder serves too.
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded()
+           + QByteArrayLiteral("?mode=ro&immutable=1");
+}
+
+namespace {
+
+// A statement that runs longer than this is stopped: a crafted file cannot
+// keep the program busy for ever.
+constexpr qint64 StatementTimeLimitMs = 3000;
+// Beyond these a query result is no vocabulary but a damaged or crafted file.
+constexpr int LargestValueBytes = 32 * 1024 * 1024;
+constexpr qsizetype MostRows = 500000;
+constexpr qsizetype MostResultBytes = 256 * 1024 * 1024;
+
+int stopLongStatement(void *started)
+{
+    return static_cast<const QElapsedTimer *>(started)->hasExpired(StatementTimeLimitMs) ? 1 : 0;
+}
+
+} // namespace
+
 bool Connection::open()
 {
     const QString source = dataSource(ConnectionString);
@@ -150,14 +186,23 @@ bool Connection::open()
         return false;
     }
     sqlite3 *db = nullptr;
-    const QByteArray path = QFileInfo(source).absoluteFilePath().toUtf8();
     // One thread uses the connection: SQLite need not lock it around every call.
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+    if (sqlite3_open_v2(readOnlyUri(source).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         m_lastError = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return false;
     }
+    // The file is not ours: nothing in its schema runs (no views, no
+    // triggers, no functions called from it), no value is larger than a
+    // picture can sensibly be, and no statement runs without end.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, LargestValueBytes);
+    sqlite3_progress_handler(db, 1000, stopLongStatement, &m_statementStarted);
     // Without them searches and sorting would quietly go wrong.
     if (!vocabularysql::registerFunctions(db)) {
         m_lastError = QStringLiteral("cannot register the text rules: ") + QString::fromUtf8(sqlite3_errmsg(db));
@@ -184,6 +229,16 @@ bool Connection::check()
         if (!run(QString::fromLatin1(query), {}).ok)
             return false;
     }
+    // Real tables only: a view in their place could compute rows without end.
+    const Result plainTables = run(QStringLiteral("select count(*) from sqlite_master where type = 'table'"
+                                                  " and lower(name) in ('tema', 'wrd')"),
+                                   {});
+    if (!plainTables.ok)
+        return false;
+    if (plainTables.values.value(0).toInt() != 2) {
+        m_lastError = QStringLiteral("the tables tema and wrd are not both plain tables");
+        return false;
+    }
     return true;
 }
 
@@ -192,6 +247,7 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
     Result result;
     if (!open())
         return result;
+    m_statementStarted.start();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare16_v2(m_db, query.utf16(), int(query.size() * 2), &statement, nullptr)
         != SQLITE_OK) {
@@ -210,8 +266,10 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
         if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
             bound = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
         else {
-            const QString text = value.toString();
-            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+            // As UTF-8: SQLite takes a leading U+FEFF of UTF-16 text for a
+            // byte-order mark and drops it, which would change a search.
+            const QByteArray text = value.toString().toUtf8();
+            bound = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         if (bound != SQLITE_OK) {
             m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -223,7 +281,19 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
     for (int c = 0; c < columns; ++c)
         result.columns << QString::fromUtf8(sqlite3_column_name(statement, c));
     int step;
+    qsizetype resultBytes = 0;
+    qsizetype rows = 0;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            resultBytes += sqlite3_column_bytes(statement, c);
+        if (++rows > MostRows || resultBytes > MostResultBytes) {
+            m_lastError = QStringLiteral("a query returned more than %1 rows or %2 MB")
+                              .arg(MostRows)
+                              .arg(MostResultBytes / (1024 * 1024));
+            result.values.clear();
+            sqlite3_finalize(statement);
+            return result;
+        }
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(statement, c)) {
             case SQLITE_INTEGER:
@@ -241,15 +311,18 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
                 result.values << QVariant();
                 break;
             default: {
-                // The database keeps its text as UTF-8: one conversion, straight into the string.
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
-                result.values << QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, c)));
+                // Read as UTF-16 and kept whole: a UTF-8 reader would take a
+                // leading U+FEFF for a byte-order mark and drop it.
+                const void *text = sqlite3_column_text16(statement, c);
+                result.values << QVariant(vocabularysql::utf16Text(text, sqlite3_column_bytes16(statement, c)));
             }
             }
         }
     }
     if (step != SQLITE_DONE) {
-        m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_lastError = step == SQLITE_INTERRUPT
+                          ? QStringLiteral("a query ran longer than %1 s").arg(StatementTimeLimitMs / 1000)
+                          : QString::fromUtf8(sqlite3_errmsg(m_db));
         result.values.clear();
         sqlite3_finalize(statement);
         return result;

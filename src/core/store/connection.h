@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -8,7 +9,10 @@
 struct sqlite3;
 
 // The read-only connection to the vocabulary database. It opens on first use
-// and stays open. Text comparison in `like` and the order of text columns
+// and stays open. The file is taken for what it is, a file from outside:
+// opened immutable, its schema trusted with nothing, every statement and
+// every result bounded in time and size; a file beyond the bounds fails
+// like a damaged one. Text comparison in `like` and the order of text columns
 // disregard case for Latin, accented (in their stored form) and Cyrillic letters.
 class Connection
 {
@@ -39,6 +43,8 @@ public:
     void close();
 
     static QString dataSource(const QString &connectionString);
+    // The SQLite URI that opens a file read-only and immutable.
+    static QByteArray readOnlyUri(const QString &path);
 
 private:
     bool open();
@@ -46,6 +52,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_openedSource;
     QString m_lastError;
+    QElapsedTimer m_statementStarted;
 };
 
 // The SQL helpers the vocabulary database relies on, also used by the
@@ -62,6 +69,7 @@ extern const char *const CreateTables;
 // The indexes of `wrd`: by theme, and one per language column for the search.
 extern const char *const CreateIndexes;
 bool like(const QString &pattern, const QString &text);
+QString utf16Text(const void *data, int bytes);
 int compareWestern(const QString &a, const QString &b);
 int compareCyrillic(const QString &a, const QString &b);
 } // namespace vocabularysql

@@ -3,12 +3,8 @@
 #include "core/store/languages.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -70,37 +66,38 @@ QString Translation(const QString &code, int wordId)
 
 } // namespace queries
 
-QPixmap LoadBlobPicture(const Recordset &set, const QString &field)
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownAt)
 {
     // Decoded from memory: nothing is written, so no other program or second
     // copy of this one can see or redirect the bytes.
-    QPixmap picture;
-    picture.loadFromData(set.blob(field));
-    return picture;
-}
-
-QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownSize)
-{
     QByteArray bytes = set.blob(field);
     QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A picture is refused by the size it claims before any pixel is decoded:
+    // a damaged file can claim 40000 x 40000 in a few bytes.
     const QSize stored = reader.size();
-    if (!stored.isValid() || shownSize.isEmpty() || reader.format() != "jpeg") {
-        if (stored.isValid() && !shownSize.isEmpty())
-            reader.setScaledSize(shownSize);
+    if (stored.isValid() && (stored.width() > LargestPictureSide || stored.height() > LargestPictureSide))
+        return {};
+    const bool scaled = shownAt.isValid() && !shownAt.isEmpty();
+    if (!scaled)
+        return QPixmap::fromImage(reader.read());
+    if (!stored.isValid() || reader.format() != "jpeg") {
+        // Scaled once, while decoding where the format can.
+        reader.setScaledSize(shownAt);
         return QPixmap::fromImage(reader.read());
     }
     // A JPEG decodes at eighths of its size for little more than the cost of
     // the pixels it yields: read it at the smallest such size that still
     // covers the shown one, then filter the rest of the way.
-    const double scale = std::max(double(shownSize.width()) / stored.width(),
-                                  double(shownSize.height()) / stored.height());
+    const double scale = std::max(double(shownAt.width()) / stored.width(),
+                                  double(shownAt.height()) / stored.height());
     const int eighths = std::clamp(int(std::ceil(8 * scale)), 1, 8);
     reader.setScaledSize(QSize((stored.width() * eighths + 7) / 8, (stored.height() * eighths + 7) / 8));
     const QImage decoded = reader.read();
-    if (decoded.isNull() || decoded.size() == shownSize)
+    if (decoded.isNull() || decoded.size() == shownAt)
         return QPixmap::fromImage(decoded);
-    QImage picture(shownSize, QImage::Format_RGB32);
+    QImage picture(shownAt, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(picture.rect(), decoded);

@@ -43,9 +43,10 @@ Search DictionarySearch(const QString &code, const QString &typed);
 QString Translation(const QString &code, int wordId);
 } // namespace queries
 
-// The picture held in a blob field of the current row, decoded in memory. A
-// null pixmap when the bytes are empty or no picture.
-QPixmap LoadBlobPicture(const Recordset &set, const QString &field);
-// The same picture decoded straight to the size it is shown at (a JPEG reads
-// only as many of its pixels as that size needs), smoothly scaled.
-QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownSize);
+// The picture held in a blob field of the current row, decoded in memory and,
+// when a size is given, decoded straight to the size it is shown at (a JPEG
+// reads only as many of its pixels as that size needs). A null pixmap when
+// the bytes are empty, no picture, or a picture claiming more than
+// LargestPictureSide pixels on a side.
+inline constexpr int LargestPictureSide = 8192;
+QPixmap LoadBlobPicture(const Recordset &set, const QString &field, const QSize &shownAt = {});

@@ -72,7 +72,7 @@ QVariant Recordset::value(int row, int column) const
 
 QString Recordset::text(const QString &name) const
 {
-    return field(name).toString();
+    return field(name).toString().left(LongestText);
 }
 
 int Recordset::integer(const QString &name) const
