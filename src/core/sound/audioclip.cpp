@@ -1,7 +1,6 @@
 #include "core/sound/audioclip.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -9,14 +8,16 @@ constexpr quint16 FormatPcm = 1;
 constexpr quint16 FormatFloat = 3;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
+// Little-endian numbers of a wave header, byte by byte: the caller has
+// checked that they lie inside the file.
 quint16 word16(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return quint16(quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8);
 }
 
 quint32 word32(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return quint32(word16(bytes, at)) | quint32(word16(bytes, at + 2)) << 16;
 }
 
 QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
