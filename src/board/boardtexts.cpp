@@ -1,5 +1,7 @@
 #include "board/boardtexts.h"
 
+#include "smallwindows/languagetext.h"
+
 namespace boardtexts {
 
 namespace {
@@ -91,7 +93,7 @@ QString titled(const char16_t *title, const char16_t *body)
 
 QString blankSeparated(const char16_t *title, int blanks, const char16_t *body)
 {
-    return QString::fromUtf16(title) + QString(blanks, QLatin1Char(' ')) + QString::fromUtf16(body);
+    return blankSeparatedHelp(QString::fromUtf16(title), blanks, QString::fromUtf16(body));
 }
 
 } // namespace

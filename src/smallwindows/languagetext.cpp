@@ -18,6 +18,11 @@ QString languageText(const LanguageTexts &byLanguage, const QString &primary)
     return readsEnglish(primary) ? byLanguage.value(QStringLiteral("EN")) : QString();
 }
 
+QString blankSeparatedHelp(const QString &title, int blanks, const QString &body)
+{
+    return title + QString(blanks, QLatin1Char(' ')) + body;
+}
+
 QString helpText(const QHash<QString, HelpText> &byLanguage, const QString &primary)
 {
     auto entry = byLanguage.constFind(primary);

@@ -19,6 +19,10 @@ struct HelpText
     QString body;
 };
 
+// The French help texts push their body onto the help label's next line with
+// blanks instead of a carriage return: title, that many blanks, body.
+QString blankSeparatedHelp(const QString &title, int blanks, const QString &body);
+
 // The help for the native language by the rule of languageText; empty when
 // there is none.
 QString helpText(const QHash<QString, HelpText> &byLanguage, const QString &primary);

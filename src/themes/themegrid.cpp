@@ -1,6 +1,7 @@
 #include "themes/themegrid.h"
 
 #include "core/module1.h"
+#include "smallwindows/languagetext.h"
 
 #include <QHash>
 
@@ -68,14 +69,13 @@ QString helpText(const QString &primary)
                    "Boshqa mavzular uchun pastga tushing. Tanlab bo'lganingizdan so'ng asosiy menyuga "
                    "qaytish uchun OK tugmasini bosing.");
     if (primary == QLatin1String("FR"))
-        // The blanks push the body onto the help label's next line.
-        return QStringLiteral("Aide Sujet:") + QString(72, QLatin1Char(' '))
-            + QStringLiteral(
+        return blankSeparatedHelp(QStringLiteral("Aide Sujet:"), 72,
+            QStringLiteral(
                    "Choisissez le sujet que vous souhaitez étudier. Les mots clés des sujets proposés "
                    "vont apparaître sous les sections Apprentissage, Test, Dactylo et Jeu. Pour "
                    "choisir un sujet, cliquez sur l'image associée. Faites défiler vers le bas pour "
                    "d'autres sujets. Quand vous aurez choisi, cliquez sur le bouton OK pour retourner "
-                   "au menu principal.");
+                   "au menu principal."));
     return QStringLiteral("Topic help:") + cr
         + QStringLiteral(
                "Here you choose the topic you want. The words of selected topic will appear on "

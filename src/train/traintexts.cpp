@@ -54,7 +54,7 @@ Captions captionsFor(const QString &primaryLanguage)
 QString helpText(const QString &primaryLanguage)
 {
     if (primaryLanguage == QLatin1String("FR"))
-        return QString::fromUtf16(FrenchTitle) + QString(FrenchBlanks, QLatin1Char(' ')) + QString::fromUtf16(FrenchBody);
+        return blankSeparatedHelp(QString::fromUtf16(FrenchTitle), FrenchBlanks, QString::fromUtf16(FrenchBody));
     const QHash<QString, HelpText> texts{
         {QStringLiteral("EN"), {QString::fromUtf16(EnglishTitle), QString::fromUtf16(EnglishBody)}},
         {QStringLiteral("UZ"), {QString::fromUtf16(UzbekTitle), QString::fromUtf16(UzbekBody)}},

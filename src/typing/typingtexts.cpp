@@ -111,8 +111,8 @@ QString stopCaption(const QString &primaryLanguage)
 QString helpText(const QString &primaryLanguage)
 {
     if (primaryLanguage == QLatin1String("FR")) {
-        return QString::fromUtf16(FrenchHelpTitle) + QString(FrenchHelpBlanks, QLatin1Char(' '))
-               + QString::fromUtf16(FrenchHelpBody);
+        return blankSeparatedHelp(QString::fromUtf16(FrenchHelpTitle), FrenchHelpBlanks,
+                                  QString::fromUtf16(FrenchHelpBody));
     }
     static const QHash<QString, HelpText> texts{
         {QStringLiteral("EN"), {QString::fromUtf16(EnglishHelpTitle), QString::fromUtf16(EnglishHelpBody)}},
