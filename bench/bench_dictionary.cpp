@@ -6,6 +6,7 @@
 #include "programdatabase.h"
 
 #include "dictionary/frmdict.h"
+#include "dictionary/wordlistmodel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -108,7 +109,19 @@ const Keystroke Keystrokes[] = {
     {"EN no match zq<->zqx", QStringLiteral("EN"), QStringLiteral("zq"), QStringLiteral("zqx")},
 };
 
-// Each iteration is one keystroke: a letter typed, then taken back.
+// The list model reads a long result in turns while the user is idle; a
+// user who stops typing gets every row.
+void readWholeList(QListView *list)
+{
+    auto *model = qobject_cast<WordListModel *>(list->model());
+    while (!model->complete())
+        QApplication::processEvents();
+}
+
+// Each iteration is one keystroke: a letter typed, then taken back. What is
+// timed is what the user waits for: the search, the list's first page and
+// the translation with its picture, laid out and painted. With `whole`, the
+// rest of the list as well, read in the turns that let keystrokes in.
 void BM_DictionaryKeystroke(benchmark::State &state)
 {
     TestServices t;
@@ -117,6 +130,7 @@ void BM_DictionaryKeystroke(benchmark::State &state)
         return;
     }
     const Keystroke &keystroke = Keystrokes[state.range(1)];
+    const bool whole = state.range(2) != 0;
     t.state.MenuStarted = true;
     t.settings->WriteSetting(QStringLiteral("Primary Language"), keystroke.source);
     t.settings->WriteSetting(QStringLiteral("Secondary Language"), QStringLiteral("FR"));
@@ -125,19 +139,29 @@ void BM_DictionaryKeystroke(benchmark::State &state)
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *list = window.findChild<QListView *>(QStringLiteral("DataList1"));
     box->setText(keystroke.before);
+    readWholeList(list);
     QApplication::processEvents();
     bool typed = false;
     for (auto _ : state) {
         typed = !typed;
         box->setText(typed ? keystroke.after : keystroke.before);
-        // The list is laid out and painted before the user sees it.
+        if (whole)
+            readWholeList(list);
+        // What changed is laid out and painted; the turns that read the rest
+        // of the list run on timers, which wait.
+        QApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        // The user typed the next letter after the list was whole.
+        state.PauseTiming();
+        readWholeList(list);
         QApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["listed"] = list->model()->rowCount();
-    state.SetLabel(std::string(state.range(0) == 0 ? "shipped " : "100000 words ") + keystroke.label);
+    state.SetLabel(std::string(state.range(0) == 0 ? "shipped " : "100000 words ") + keystroke.label
+                   + (whole ? ", whole list" : ""));
 }
 BENCHMARK(BM_DictionaryKeystroke)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The first opening in a run: the window made and shown with every word in
@@ -154,7 +178,7 @@ void BM_DictionaryFirstOpening(benchmark::State &state)
         t.de.rsdict.Close();
         frmDict window(t.services);
         window.show();
-        QApplication::processEvents();
+        window.repaint();
     }
     state.counters["listed"] = t.de.rsdict.RecordCount();
     state.SetLabel(state.range(0) == 0 ? "shipped" : "100000 words");

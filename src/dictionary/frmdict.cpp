@@ -32,6 +32,10 @@
 
 namespace {
 
+// The rows a search reads before the list shows: a page of the list and
+// more. The rest follow while the user is idle.
+constexpr int FirstPageRows = 64;
+
 // The two kinds of control only the Dictionary has: the frame around the
 // word's picture and translation, and the picture box, which shows a picture
 // at its own size from its top-left corner on the window's colour.
@@ -114,8 +118,10 @@ frmDict::frmDict(Services &services, QWidget *parent)
     // The list shows what the search's result set holds: the rows of the last
     // search, or at the program's first opening every word in stored order.
     Recordset &rows = m_services.de.rsdict;
+    rows.FirstBatch = FirstPageRows;
     if (!rows.isOpen())
         rows.Open();
+    connect(m_words, &WordListModel::readFailed, this, [this] { reportReadError(m_services.de.rsdict); });
     m_words->setCharset(languages::charsetOf(sourceCode()));
     m_words->refill();
     DataList1->setModel(m_words);

@@ -3,9 +3,23 @@
 #include "core/store/recordset.h"
 #include "core/store/storedtext.h"
 
-WordListModel::WordListModel(const Recordset &rows, QObject *parent)
+#include <QElapsedTimer>
+
+namespace {
+
+// Rows read at a time, and how long one turn of idle reading may hold the
+// user's input before it lets the next keystroke in.
+constexpr int RowsPerFetch = 256;
+constexpr qint64 IdleTurnMs = 4;
+
+} // namespace
+
+WordListModel::WordListModel(Recordset &rows, QObject *parent)
     : QAbstractListModel(parent), m_rows(rows)
 {
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &WordListModel::fetchWhileIdle);
     refill();
 }
 
@@ -35,6 +49,52 @@ void WordListModel::refill()
     m_value = m_rows.columnIndex(QStringLiteral("wid"));
     m_count = m_rows.RecordCount();
     endResetModel();
+    if (!m_rows.fetchComplete())
+        m_idle.start();
+    else
+        m_idle.stop();
+}
+
+bool WordListModel::complete() const
+{
+    return m_rows.fetchComplete() && m_count == m_rows.RecordCount();
+}
+
+bool WordListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !complete();
+}
+
+void WordListModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid())
+        return;
+    m_rows.fetchMore(RowsPerFetch);
+    rowsRead();
+}
+
+void WordListModel::fetchWhileIdle()
+{
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_rows.fetchComplete() && !turn.hasExpired(IdleTurnMs))
+        m_rows.fetchMore(RowsPerFetch);
+    rowsRead();
+    if (!m_rows.fetchComplete())
+        m_idle.start();
+}
+
+void WordListModel::rowsRead()
+{
+    // The set only grows at its end: the entries shown stay as they are.
+    const int count = m_rows.RecordCount();
+    if (count > m_count) {
+        beginInsertRows({}, m_count, count - 1);
+        m_count = count;
+        endInsertRows();
+    }
+    if (m_rows.failed())
+        emit readFailed();
 }
 
 void WordListModel::setCharset(int charset)

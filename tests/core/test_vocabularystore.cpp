@@ -131,6 +131,47 @@ private slots:
         QCOMPARE(De::requery(words, queries::WordsOfTheme(3)), 0);
     }
 
+    // A set opened in batches reads its first batch at Open and the rest on
+    // demand, in order; it fails, keeping what it read, when the rest cannot
+    // be read: past the bounds or after the connection closed under it.
+    void recordsetReadInBatches()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 10));
+        Recordset &words = t.de.rswrd;
+        words.FirstBatch = 4;
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(1)), 4);
+        QVERIFY(!words.fetchComplete());
+        QVERIFY(words.fetchMore(3));
+        QCOMPARE(words.RecordCount(), 7);
+        QVERIFY(words.fetchMore(100));
+        QCOMPARE(words.RecordCount(), 10);
+        QVERIFY(words.fetchComplete());
+        QVERIFY(words.fetchMore(1));
+        QCOMPARE(words.value(9, words.columnIndex(QStringLiteral("en"))).toString(), QStringLiteral("word10"));
+
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(1)), 4);
+        t.de.Connection1.close();
+        QVERIFY(!words.fetchMore(10));
+        QVERIFY(words.failed());
+        QCOMPARE(words.RecordCount(), 4);
+        QVERIFY(words.fetchComplete());
+        QVERIFY(t.de.Connection1.lastError().contains(QStringLiteral("closed")));
+
+        words.FirstBatch = 100;
+        const QString tooMany = QStringLiteral(
+            "with recursive r(n) as (select 1 union all select n + 1 from r where n < 600000) select n from r");
+        QCOMPARE(De::requery(words, tooMany), 100);
+        QVERIFY(!words.fetchMore(-1));
+        QVERIFY(words.failed());
+        QVERIFY(words.fetchComplete());
+        QVERIFY(t.de.Connection1.lastError().contains(QStringLiteral("more than")));
+        // A new query starts afresh, on the connection opened again.
+        words.FirstBatch = 0;
+        QCOMPARE(De::requery(words, queries::WordsOfTheme(1)), 10);
+        QVERIFY(!words.failed());
+    }
+
     void dictionarySearch_data()
     {
         QTest::addColumn<QString>("code");

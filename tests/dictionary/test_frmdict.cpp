@@ -433,6 +433,36 @@ private slots:
                  QStringLiteral("The vocabulary database cannot be read: no such table: wrd"));
     }
 
+    // A list longer than a page shows its first rows and the first word at
+    // once, reads the rest while the user is idle, and a search typed before
+    // the rest came replaces it whole: no row of the old list joins the new.
+    void longListIsReadWhileIdle()
+    {
+        Dictionary d;
+        QVector<FixtureWord> words;
+        QStringList withNine;
+        for (int i = 0; i < 1500; ++i) {
+            const QString word = QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+            words.push_back({1, {word, word, word, word, word, word}, {}});
+            if (word.contains(QLatin1Char('9')))
+                withNine << word;
+        }
+        QVERIFY(d.t.useDatabase({{{QStringLiteral("things")}, {}}}, words));
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("DE")));
+        d.box()->setText(QStringLiteral("w"));
+        QVERIFY(d.list()->model()->rowCount() < 1500);
+        QCOMPARE(d.translation()->text(), QStringLiteral("w0000"));
+        QCOMPARE(d.listed().first(), QStringLiteral("w0000"));
+        d.box()->setText(QStringLiteral("?9"));
+        QTRY_COMPARE(d.list()->model()->rowCount(), withNine.size());
+        QCOMPARE(d.listed(), withNine);
+        // Scrolled to the end before the idle turns came: the list reads on.
+        d.box()->setText(QStringLiteral("?"));
+        d.list()->scrollToBottom();
+        QTRY_COMPARE(d.list()->model()->rowCount(), 1500);
+        QCOMPARE(d.listed().last(), QStringLiteral("w1499"));
+    }
+
     // A picture larger than its box is shown whole, made smaller in proportion.
     void largePictureFitsTheBox()
     {

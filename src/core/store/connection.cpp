@@ -132,6 +132,11 @@ Connection::~Connection()
 
 void Connection::close()
 {
+    // SQLite closes no connection with statements still prepared on it.
+    while (!m_cursors.isEmpty()) {
+        m_cursors.first()->m_cut = true;
+        m_cursors.first()->finish();
+    }
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -245,20 +250,32 @@ bool Connection::check()
 Connection::Result Connection::run(const QString &query, const QVariantList &parameters)
 {
     Result result;
+    if (const std::unique_ptr<Cursor> cursor = start(query, parameters, result)) {
+        // A query that fails part way has no rows.
+        if (!cursor->read(result, -1))
+            result.values.clear();
+    }
+    return result;
+}
+
+std::unique_ptr<Connection::Cursor> Connection::start(const QString &query, const QVariantList &parameters,
+                                                      Result &into)
+{
+    into = Result();
     if (!open())
-        return result;
+        return nullptr;
     m_statementStarted.start();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare16_v2(m_db, query.utf16(), int(query.size() * 2), &statement, nullptr)
         != SQLITE_OK) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_finalize(statement);
-        return result;
+        return nullptr;
     }
     // Text with no statement in it (empty, blanks, a comment) prepares to nothing.
     if (!statement) {
         m_lastError = QStringLiteral("no statement in \"%1\"").arg(query);
-        return result;
+        return nullptr;
     }
     for (int i = 0; i < parameters.size(); ++i) {
         const QVariant &value = parameters.at(i);
@@ -274,60 +291,96 @@ Connection::Result Connection::run(const QString &query, const QVariantList &par
         if (bound != SQLITE_OK) {
             m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_finalize(statement);
-            return result;
+            return nullptr;
         }
     }
     const int columns = sqlite3_column_count(statement);
     for (int c = 0; c < columns; ++c)
-        result.columns << QString::fromUtf8(sqlite3_column_name(statement, c));
-    int step;
-    qsizetype resultBytes = 0;
-    qsizetype rows = 0;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        into.columns << QString::fromUtf8(sqlite3_column_name(statement, c));
+    into.ok = true;
+    std::unique_ptr<Cursor> cursor(new Cursor(*this));
+    cursor->m_statement = statement;
+    m_cursors << cursor.get();
+    return cursor;
+}
+
+Connection::Cursor::~Cursor()
+{
+    finish();
+}
+
+void Connection::Cursor::finish()
+{
+    if (!m_statement)
+        return;
+    sqlite3_finalize(m_statement);
+    m_statement = nullptr;
+    m_connection->m_cursors.removeOne(this);
+}
+
+bool Connection::Cursor::read(Result &into, qsizetype most)
+{
+    if (m_cut) {
+        // The rows left were never read: the set is not whole.
+        m_cut = false;
+        m_connection->m_lastError = QStringLiteral("the database was closed before every row was read");
+        into.ok = false;
+        return false;
+    }
+    if (!m_statement)
+        return into.ok;
+    Connection &connection = *m_connection;
+    // Each batch has the whole time bound: the time between batches is the user's.
+    connection.m_statementStarted.start();
+    const int columns = sqlite3_column_count(m_statement);
+    const auto fail = [&](const QString &reason) {
+        connection.m_lastError = reason;
+        into.ok = false;
+        finish();
+        return false;
+    };
+    for (qsizetype read = 0; most < 0 || read < most; ++read) {
+        const int step = sqlite3_step(m_statement);
+        if (step == SQLITE_DONE) {
+            finish();
+            return true;
+        }
+        if (step != SQLITE_ROW) {
+            return fail(step == SQLITE_INTERRUPT
+                            ? QStringLiteral("a query ran longer than %1 s").arg(StatementTimeLimitMs / 1000)
+                            : QString::fromUtf8(sqlite3_errmsg(connection.m_db)));
+        }
         for (int c = 0; c < columns; ++c)
-            resultBytes += sqlite3_column_bytes(statement, c);
-        if (++rows > MostRows || resultBytes > MostResultBytes) {
-            m_lastError = QStringLiteral("a query returned more than %1 rows or %2 MB")
-                              .arg(MostRows)
-                              .arg(MostResultBytes / (1024 * 1024));
-            result.values.clear();
-            sqlite3_finalize(statement);
-            return result;
+            m_bytes += sqlite3_column_bytes(m_statement, c);
+        if (++m_rows > MostRows || m_bytes > MostResultBytes) {
+            return fail(QStringLiteral("a query returned more than %1 rows or %2 MB")
+                            .arg(MostRows)
+                            .arg(MostResultBytes / (1024 * 1024)));
         }
         for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
+            switch (sqlite3_column_type(m_statement, c)) {
             case SQLITE_INTEGER:
-                result.values << QVariant(qlonglong(sqlite3_column_int64(statement, c)));
+                into.values << QVariant(qlonglong(sqlite3_column_int64(m_statement, c)));
                 break;
             case SQLITE_FLOAT:
-                result.values << QVariant(sqlite3_column_double(statement, c));
+                into.values << QVariant(sqlite3_column_double(m_statement, c));
                 break;
             case SQLITE_BLOB: {
-                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, c));
-                result.values << QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, c)));
+                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, c));
+                into.values << QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, c)));
                 break;
             }
             case SQLITE_NULL:
-                result.values << QVariant();
+                into.values << QVariant();
                 break;
             default: {
                 // Read as UTF-16 and kept whole: a UTF-8 reader would take a
                 // leading U+FEFF for a byte-order mark and drop it.
-                const void *text = sqlite3_column_text16(statement, c);
-                result.values << QVariant(vocabularysql::utf16Text(text, sqlite3_column_bytes16(statement, c)));
+                const void *text = sqlite3_column_text16(m_statement, c);
+                into.values << QVariant(vocabularysql::utf16Text(text, sqlite3_column_bytes16(m_statement, c)));
             }
             }
         }
     }
-    if (step != SQLITE_DONE) {
-        m_lastError = step == SQLITE_INTERRUPT
-                          ? QStringLiteral("a query ran longer than %1 s").arg(StatementTimeLimitMs / 1000)
-                          : QString::fromUtf8(sqlite3_errmsg(m_db));
-        result.values.clear();
-        sqlite3_finalize(statement);
-        return result;
-    }
-    sqlite3_finalize(statement);
-    result.ok = true;
-    return result;
+    return true;
 }

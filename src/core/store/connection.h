@@ -6,7 +6,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The read-only connection to the vocabulary database. It opens on first use
 // and stays open. The file is taken for what it is, a file from outside:
@@ -36,6 +39,39 @@ public:
     };
     Result run(const QString &query, const QVariantList &parameters);
 
+    // A query read a batch of rows at a time. The statement stays prepared
+    // between batches, under the same bounds as a whole run (time per batch,
+    // rows and bytes in all); it ends with its last row, a failure, close()
+    // or the cursor's end.
+    class Cursor
+    {
+    public:
+        ~Cursor();
+        Cursor(const Cursor &) = delete;
+        Cursor &operator=(const Cursor &) = delete;
+
+        // Appends up to `most` more rows to `into` (every row left when
+        // `most` is negative). False, with `into` failed (the rows read
+        // before kept) and the reason in the connection's lastError(), when
+        // the database cannot answer.
+        bool read(Result &into, qsizetype most);
+        bool finished() const { return m_statement == nullptr; }
+
+    private:
+        friend class Connection;
+        explicit Cursor(Connection &connection) : m_connection(&connection) {}
+        void finish();
+
+        Connection *m_connection;
+        sqlite3_stmt *m_statement = nullptr;
+        bool m_cut = false; // the connection closed before the last row
+        qsizetype m_rows = 0;
+        qsizetype m_bytes = 0;
+    };
+    // Starts a query: `into` gets its columns and ok, and no rows yet. Null
+    // when it cannot start.
+    std::unique_ptr<Cursor> start(const QString &query, const QVariantList &parameters, Result &into);
+
     // Opens now if not yet open; false, with the reason in lastError(), when
     // the file is no readable database holding every column of `tema` and `wrd`.
     bool check();
@@ -53,6 +89,7 @@ private:
     QString m_openedSource;
     QString m_lastError;
     QElapsedTimer m_statementStarted;
+    QVector<Cursor *> m_cursors; // finished by close()
 };
 
 // The SQL helpers the vocabulary database relies on, also used by the

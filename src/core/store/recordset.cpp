@@ -10,20 +10,41 @@ Recordset::Recordset(Connection &connection, QString defaultSource)
 bool Recordset::Open()
 {
     Close();
-    Connection::Result result = m_connection.run(Source, Parameters);
-    m_rowCount = result.rowCount();
-    m_columns = std::move(result.columns);
-    m_values = std::move(result.values);
-    m_current = 0;
-    m_open = result.ok;
-    m_failed = !result.ok;
-    return result.ok;
+    m_rest = m_connection.start(Source, Parameters, m_rows);
+    readRows(FirstBatch > 0 ? FirstBatch : -1);
+    // A set that fails at once has no rows, as a whole run would have.
+    if (!m_rows.ok) {
+        m_rows.values.clear();
+        m_rowCount = 0;
+    }
+    m_open = m_rows.ok;
+    m_failed = !m_rows.ok;
+    return m_rows.ok;
+}
+
+bool Recordset::fetchMore(int rows)
+{
+    if (!m_rest)
+        return !m_failed;
+    readRows(rows);
+    m_failed = !m_rows.ok;
+    return m_rows.ok;
+}
+
+void Recordset::readRows(qsizetype most)
+{
+    if (m_rest) {
+        m_rest->read(m_rows, most);
+        if (m_rest->finished())
+            m_rest.reset();
+    }
+    m_rowCount = m_rows.rowCount();
 }
 
 void Recordset::Close()
 {
-    m_columns.clear();
-    m_values.clear();
+    m_rest.reset();
+    m_rows = Connection::Result();
     m_rowCount = 0;
     m_current = 0;
     m_open = false;
@@ -56,8 +77,8 @@ QVariant Recordset::field(const QString &name) const
 
 int Recordset::columnIndex(const QString &name) const
 {
-    for (int c = 0; c < m_columns.size(); ++c) {
-        if (m_columns.at(c).compare(name, Qt::CaseInsensitive) == 0)
+    for (int c = 0; c < m_rows.columns.size(); ++c) {
+        if (m_rows.columns.at(c).compare(name, Qt::CaseInsensitive) == 0)
             return c;
     }
     return -1;
@@ -65,9 +86,9 @@ int Recordset::columnIndex(const QString &name) const
 
 QVariant Recordset::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns.size())
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_rows.columns.size())
         return {};
-    return m_values.at(qsizetype(row) * m_columns.size() + column);
+    return m_rows.values.at(qsizetype(row) * m_rows.columns.size() + column);
 }
 
 QString Recordset::text(const QString &name) const

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/store/connection.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-class Connection;
+#include <memory>
 
 // One named result set: a query text that is replaced before each use, the
 // rows it returned and a current row. Rows are read whole when it opens, so
-// moving about is free.
+// moving about is free; or, for a list that may be long, a first batch when
+// it opens and the rest a batch at a time.
 class Recordset
 {
 public:
@@ -20,6 +23,9 @@ public:
     // in `Parameters`, bound to the "?" marks of the text.
     QString Source;
     QVariantList Parameters;
+    // Rows read by Open: all when 0, else at most this many, with the rest
+    // left to fetchMore. A list of every word shows its first page at once.
+    int FirstBatch = 0;
 
     // Runs the query, dropping the rows of the last run first. False (and no
     // rows) when the database cannot answer it; failed() says so until the
@@ -30,7 +36,12 @@ public:
     // True from an Open that the database answered until the next Close.
     bool isOpen() const { return m_open; }
 
+    // The rows read so far.
     int RecordCount() const { return m_rowCount; }
+    // Reads up to `rows` more rows of a set opened in batches. False when the
+    // database failed part way: failed() says so, the rows read stay.
+    bool fetchMore(int rows);
+    bool fetchComplete() const { return !m_rest; }
     void MoveFirst();
     void Move(int rows);
     void MoveNext();
@@ -57,9 +68,11 @@ public:
     QVariant value(int row, int column) const;
 
 private:
+    void readRows(qsizetype most);
+
     Connection &m_connection;
-    QStringList m_columns;
-    QVector<QVariant> m_values; // row after row
+    Connection::Result m_rows;
+    std::unique_ptr<Connection::Cursor> m_rest; // the rows not read yet
     int m_rowCount = 0;
     int m_current = 0;
     bool m_open = false;
