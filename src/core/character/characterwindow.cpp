@@ -1,5 +1,6 @@
 #include "core/character/characterwindow.h"
 
+#include "core/character/characteranimations.h"
 #include "core/character/characterart.h"
 
 #include <QBitmap>
@@ -7,8 +8,11 @@
 
 namespace {
 
-// Room for the rest loop and a few animations (a frame takes 50 KB).
-constexpr qsizetype FramesKept = 200;
+// Room for the rest loop, which comes back every few seconds and is never
+// drawn twice at idle, and a few poses more. Other poses seldom come back
+// (talking never does: its mouth follows the clock), so keeping more of them
+// would only let memory grow for minutes (a frame takes 50 KB).
+constexpr qsizetype FramesKept = characteranimations::RestLoop / characteranimations::RestStep + 8;
 
 } // namespace
 
