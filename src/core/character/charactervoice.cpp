@@ -1,5 +1,6 @@
 #include "core/character/charactervoice.h"
 
+#include "core/afterfirstpaint.h"
 #include "core/character/charactermodel.h"
 #include "core/sound/clipplayer.h"
 
@@ -65,8 +66,7 @@ CharacterVoice::CharacterVoice(QObject *parent)
     // here; the thread deletes it when it finishes.
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
+    afterFirstPaint(this, [this] { begin(); });
 }
 
 CharacterVoice::~CharacterVoice()
@@ -81,27 +81,10 @@ CharacterVoice::~CharacterVoice()
     m_thread->wait();
 }
 
-bool CharacterVoice::eventFilter(QObject *watched, QEvent *event)
-{
-    // The first paint of a window the user works in (not the character's own
-    // windows, which never take the focus): once it is on screen, the engine starts.
-    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        const QWidget *window = static_cast<QWidget *>(watched)->window();
-        if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            // Queued: after the paint and its flush to the screen.
-            QMetaObject::invokeMethod(this, &CharacterVoice::begin, Qt::QueuedConnection);
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void CharacterVoice::begin()
 {
     if (m_thread->isRunning() || m_thread->isFinished())
         return;
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
     m_thread->start(QThread::LowPriority);
 }
 

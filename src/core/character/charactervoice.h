@@ -50,9 +50,6 @@ public:
 signals:
     void ready(int id, int milliseconds);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Starts the engine's thread; the speech asked for so far follows.
     void begin();
