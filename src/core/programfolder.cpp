@@ -1,6 +1,9 @@
 #include "core/programfolder.h"
 
+#include "core/pictureprefetch.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPixmapCache>
 
 namespace {
@@ -15,7 +18,10 @@ QString programFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
-    return QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before Qt starts (the picture prefetch), the same answer Qt gives later.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 }
 
 void setProgramFolder(const QString &folder)
@@ -29,7 +35,10 @@ QPixmap programPicture(const QString &name)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    picture.load(programFolder() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"));
+    if (std::optional<QImage> decoded = PicturePrefetch::take(name))
+        picture = QPixmap::fromImage(*std::move(decoded));
+    else
+        picture.load(programFolder() + QStringLiteral("/pictures/") + name + QStringLiteral(".png"));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;

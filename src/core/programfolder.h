@@ -3,7 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
-// The folder that holds the program, its database, sounds and pictures.
+// The folder that holds the program, its database, sounds and pictures; the
+// running program's own folder unless a test set another.
 QString programFolder();
 // Tests point the program at the build folder.
 void setProgramFolder(const QString &folder);

@@ -25,10 +25,15 @@ std::unique_ptr<QWidget> Main(const QString &commandLine, Services &services, co
         ShowDatabaseError(services, services.de.Connection1.lastError());
         return nullptr;
     }
-    const bool dictionaryOnly = commandLine == QLatin1String("d");
+    const bool dictionaryOnly = opensDictionaryAlone(commandLine);
     services.state.MenuStarted = !dictionaryOnly;
     const auto &open = dictionaryOnly ? windows.dictionary : windows.menu;
     return open ? open() : nullptr;
+}
+
+bool opensDictionaryAlone(const QString &commandLine)
+{
+    return commandLine == QLatin1String("d");
 }
 
 QString commandLineOf(const QStringList &arguments)

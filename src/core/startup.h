@@ -24,3 +24,6 @@ std::unique_ptr<QWidget> Main(const QString &commandLine, Services &services, co
 
 // The command line as one text: everything after the program name.
 QString commandLineOf(const QStringList &arguments);
+
+// True for the command line that opens the Dictionary alone.
+bool opensDictionaryAlone(const QString &commandLine);
