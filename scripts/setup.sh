@@ -10,7 +10,7 @@ build="${TOLVAMO_BUILD_DIR:-$here/build}"
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
-    libsqlite3-dev libespeak-ng-dev espeak-ng-data libfontconfig-dev
+    libsqlite3-dev libespeak-ng-dev espeak-ng-data libfontconfig-dev libpng-dev
     libbenchmark-dev
     fonts-noto-color-emoji fonts-liberation fontconfig
     ccache

@@ -1,5 +1,7 @@
 #include "core/pictureprefetch.h"
 
+#include "core/programfolder.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,7 +90,7 @@ std::optional<QImage> PicturePrefetch::takeOwn(const QString &name)
 void PicturePrefetch::decodeAll()
 {
     for (std::size_t i = 0;; ++i) {
-        QString path;
+        QString name;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopping || i == m_entries.size())
@@ -97,9 +99,9 @@ void PicturePrefetch::decodeAll()
             if (entry.state != State::Waiting)
                 continue;
             entry.state = State::Decoding;
-            path = m_folder + QStringLiteral("/pictures/") + entry.name + QStringLiteral(".png");
+            name = entry.name;
         }
-        QImage image(path);
+        QImage image = decodeProgramPicture(m_folder, name);
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_entries[i].image = std::move(image);

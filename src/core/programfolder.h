@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -8,6 +9,11 @@
 QString programFolder();
 // Tests point the program at the build folder.
 void setProgramFolder(const QString &folder);
+
+// The named picture of the given folder's pictures, decoded as Qt would
+// (a null image when missing or broken). The program's pictures are all
+// 8-bit PNG; safe to call on any thread, also while Qt starts.
+QImage decodeProgramPicture(const QString &folder, const QString &name);
 
 // A picture of the program's own art, from its pictures folder, by name
 // without extension; loaded once and shared. A null pixmap when missing.

@@ -90,6 +90,20 @@ private slots:
         QVERIFY(programPicture(QStringLiteral("missing")).isNull());
     }
 
+    // The program's own art, read by libpng, pixel for pixel and in the
+    // format Qt's reader gives.
+    void everyProgramPictureAsQtReadsIt()
+    {
+        const QDir pictures(QStringLiteral(TOLVAMO_PROGRAM_DIR "/pictures"));
+        const QStringList files = pictures.entryList({QStringLiteral("*.png")});
+        QVERIFY(files.size() > 100);
+        for (const QString &file : files) {
+            const QString name = file.chopped(4);
+            QVERIFY2(decodeProgramPicture(QStringLiteral(TOLVAMO_PROGRAM_DIR), name) == QImage(pictures.filePath(file)),
+                     qPrintable(name));
+        }
+    }
+
     // A picture is handed out once and then kept by the program's cache; a
     // name the prefetch does not hold, or no prefetch at all, loads as before.
     void eachPictureIsHandedOutOnce()
