@@ -4,6 +4,7 @@
 #include "smallwindows/frmexit.h"
 #include "smallwindows/frmhelp.h"
 
+#include "core/afterfirstpaint.h"
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
 #include "core/loadcharacter.h"
@@ -105,9 +106,13 @@ bool frmstart::Form_Load()
         openSection(m_sections.language);
     }
     LoadCurrentTheme(m_services);
-    if (state.Character)
-        state.Character->show();
-    greet();
+    // The character's window is not part of the menu: the menu goes to the
+    // screen first (a few milliseconds sooner), the character a frame later.
+    afterFirstPaint(this, [this] {
+        if (m_services.state.Character)
+            m_services.state.Character->show();
+        greet();
+    });
     return true;
 }
 

@@ -37,6 +37,7 @@ public:
 
     // The start-up steps, run once before the window is shown. False when the
     // user chose not to go on with this screen size: the program ends then.
+    // The character comes on and greets once this window has been painted.
     bool Form_Load();
     // Fonts, captions and flags from the current selection.
     void Form_Activate();

@@ -99,8 +99,17 @@ void storePair(TestServices &t, const QString &primary, const QString &secondary
     t.settings->WriteSetting(QStringLiteral("Secondary Language"), secondary);
 }
 
+// Shows a loaded menu; once it has been painted the character comes on and
+// greets. True when both happened.
+bool shownAndGreeted(frmstart &menu, TestServices &t)
+{
+    menu.show();
+    return QTest::qWaitForWindowExposed(&menu) &&
+           QTest::qWaitFor([&t] { return t.character().calls.contains(QStringLiteral("play Greet")); });
+}
+
 // A menu started with English native and Russian learnt, shown on the
-// screen, with every section window a recording stand-in.
+// screen and greeted from, with every section window a recording stand-in.
 struct StartedMenu
 {
     StartedMenu() : menu(t.services, recordingSections())
@@ -123,10 +132,7 @@ struct StartedMenu
 
     bool start()
     {
-        if (!menu.Form_Load())
-            return false;
-        menu.show();
-        return QTest::qWaitForWindowExposed(&menu);
+        return menu.Form_Load() && shownAndGreeted(menu, t);
     }
 
     TestServices t;
@@ -214,6 +220,9 @@ void TestFrmStart::startUpLoadsPlacesAndShowsTheCharacter()
     QVERIFY(menu.Form_Load());
     QCOMPARE(t.agent.loads, QStringList{QStringLiteral("Merlin|Merlin.acs")});
     QCOMPARE(t.state.Character, &t.character());
+    // Placed at once, on the screen only after the menu.
+    QCOMPARE(t.character().calls, QStringList{QStringLiteral("position 451,2")});
+    QVERIFY(shownAndGreeted(menu, t));
     const QStringList calls = t.character().calls;
     QCOMPARE(calls.first(), QStringLiteral("position 451,2"));
     QVERIFY(calls.indexOf(QStringLiteral("show")) < calls.indexOf(QStringLiteral("play Greet")));
@@ -250,6 +259,7 @@ void TestFrmStart::firstRunOpensTheLanguageScreenFirst()
     QCOMPARE(lblBig(menu, 1), QStringLiteral("Language"));
     QVERIFY(showsFlag(menu, QStringLiteral("imgPLanguage"), QStringLiteral("EN")));
     QVERIFY(showsFlag(menu, QStringLiteral("imgSLanguage"), QStringLiteral("RU")));
+    QVERIFY(shownAndGreeted(menu, t));
     QVERIFY(t.character().calls.contains(QStringLiteral("speak Hello")));
 }
 
@@ -296,6 +306,7 @@ void TestFrmStart::greeting()
     t.clock.seconds = seconds;
     frmstart menu(t.services);
     QVERIFY(menu.Form_Load());
+    QVERIFY(shownAndGreeted(menu, t));
     const QStringList calls = t.character().calls;
     QCOMPARE(t.character().callsStartingWith(QStringLiteral("languageId ")), QStringList{languageId});
     // Spoken as it stands: no speed tag.
