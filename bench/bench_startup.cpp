@@ -1,12 +1,16 @@
 // Start-up as the user meets it: from process start to the main menu's first
 // paint, with the language pair already stored so the menu is the first
 // window. "bare" paints an empty window of the menu's size instead: the floor
-// every Qt program pays. The process ends right after that first paint, so
-// timing whole processes (bench/startup.sh) measures start-up and nothing else.
+// every Qt program pays. The process prints when its first paint went to the
+// screen and ends there; bench/startup.sh times that from before the process
+// started.
 // The offscreen screen must be told its 800x600 size, as startup.sh does.
+#include "core/afterfirstpaint.h"
+#include "core/pictureprefetch.h"
 #include "core/programfolder.h"
 #include "core/startup.h"
 #include "core/ui/programfonts.h"
+#include "core/ui/programicon.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/menurules.h"
@@ -14,42 +18,17 @@
 #include "program/programservices.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
 
 namespace {
-
-// Ends the event loop once the watched window has finished its first paint:
-// the posted quit runs only after the whole paint pass and its flush. Given a
-// file name, it first saves the painted window there, to show what was timed.
-class FirstPaint final : public QObject
-{
-public:
-    FirstPaint(const QString &shot, QObject *parent) : QObject(parent), m_shot(shot) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, qApp, [window = QPointer(qobject_cast<QWidget *>(watched)), this] {
-                if (window && !m_shot.isEmpty())
-                    window->grab().save(m_shot);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QString m_shot;
-    bool m_painted = false;
-};
 
 // Tearing down (the greeting's speech still being made, the audio output)
 // is not start-up: the process ends as soon as the window is painted.
@@ -57,6 +36,31 @@ private:
 {
     std::fflush(nullptr);
     std::_Exit(result);
+}
+
+// Wall clock in microseconds, as the shell's EPOCHREALTIME.
+long long wallClock()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+}
+
+// Once the first paint has gone to the screen, prints when ("painted <µs>")
+// and ends the process, before anything the program put off until then,
+// which is not start-up. Made after the window, so that its watch is the
+// last installed and the first asked. Given a file name, it first saves the
+// painted window there, to show what was timed.
+void endAfterFirstPaint(QWidget *window, const QString &shot, const std::function<void()> &tidy = {})
+{
+    afterFirstPaint(window, [window, shot, tidy] {
+        std::printf("painted %lld\n", wallClock());
+        if (!shot.isEmpty())
+            window->grab().save(shot);
+        if (tidy)
+            tidy();
+        endNow(0);
+    });
 }
 
 int fail(const char *why)
@@ -70,15 +74,17 @@ int runMenu(QApplication &app, const QString &shot)
     app.setApplicationName(QStringLiteral("Tolvamo"));
     app.setOrganizationName(QStringLiteral("Dasvil Software"));
     installProgramFonts();
-    setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
+    afterFirstPaint(&app, [&app] { app.setWindowIcon(programIcon()); });
 
+    // The stored settings are a file the user already has: written plainly,
+    // as the settings store's checked and synced writes are not start-up.
     QTemporaryDir home;
-    if (!home.isValid())
+    QFile ini(home.filePath(QStringLiteral("tolvamo.ini")));
+    if (!home.isValid() || !ini.open(QIODevice::WriteOnly) ||
+        ini.write("[Tolvamo]\nPrimary%20Language=EN\nSecondary%20Language=RU\nLast_Theme=1\n") < 0)
         return fail("no temporary folder for the settings");
-    ProgramServices program(home.filePath(QStringLiteral("tolvamo.ini")));
-    program.settings.WriteSetting(QStringLiteral("Primary Language"), QStringLiteral("EN"));
-    program.settings.WriteSetting(QStringLiteral("Secondary Language"), QStringLiteral("RU"));
-    program.settings.WriteSetting(QStringLiteral("Last_Theme"), QStringLiteral("1"));
+    ini.close();
+    ProgramServices program(ini.fileName());
     Services &services = program.services;
 
     // Anything but the menu first would be timed wrongly, or wait for a click.
@@ -93,31 +99,24 @@ int runMenu(QApplication &app, const QString &shot)
     sections.language = [&services](QWidget *parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<frmLanguage>(services, parent);
     };
-    FirstPaint firstPaint(shot, &app);
     StartWindows windows;
-    windows.menu = [&services, &sections, &firstPaint]() -> std::unique_ptr<QWidget> {
-        std::unique_ptr<frmstart> menu = ShowMainMenu(services, sections);
-        if (menu)
-            menu->installEventFilter(&firstPaint);
-        return menu;
+    windows.menu = [&services, &sections]() -> std::unique_ptr<QWidget> {
+        return ShowMainMenu(services, sections);
     };
     const std::unique_ptr<QWidget> menu = Main(QString(), services, windows);
     if (!menu)
         return fail("the program ended at start");
-    const int result = app.exec();
-    home.remove();
-    endNow(result);
+    endAfterFirstPaint(menu.get(), shot, [&home] { home.remove(); });
+    return app.exec();
 }
 
-[[noreturn]] void runBare(QApplication &app, const QString &shot)
+int runBare(QApplication &app, const QString &shot)
 {
-    FirstPaint firstPaint(shot, &app);
-    auto *window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(800, 600);
-    window->installEventFilter(&firstPaint);
-    window->show();
-    endNow(app.exec());
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    endAfterFirstPaint(&window, shot);
+    return app.exec();
 }
 
 } // namespace
@@ -129,9 +128,18 @@ int main(int argc, char **argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode != QLatin1String("menu") && mode != QLatin1String("bare"))
         return fail("usage: bench_startup menu|bare [picture.png]");
+    // As the program does, the font configuration is read and the menu's
+    // pictures are decoded on threads of their own while Qt starts; the bare
+    // window has neither.
+    std::optional<FontConfigurationPreload> fonts;
+    std::optional<PicturePrefetch> prefetch;
+    if (mode == QLatin1String("menu")) {
+        fonts.emplace();
+        setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
+        prefetch.emplace(programFolder(), PicturePrefetch::picturesOf(QStringLiteral(":/menu/frmstart.json")) +
+                                              programIconPictures());
+    }
     QApplication app(argc, argv);
     const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (mode == QLatin1String("bare"))
-        runBare(app, shot);
-    return runMenu(app, shot);
+    return mode == QLatin1String("bare") ? runBare(app, shot) : runMenu(app, shot);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time: each run is a fresh process of bench_startup, timed from
-# before its start to its end right after the first paint of the main menu
-# ("menu") or of a bare 800x600 window ("bare"). Prints min and median of
+# before its start to the first paint of the main menu ("menu") or of a bare
+# 800x600 window ("bare") going to the screen. Prints min and median of
 # each on the offscreen platform and, with -x, also on the X display $DISPLAY
 # (its screen must be 800x600, or the menu's resolution question would open).
 #
@@ -38,20 +38,22 @@ offscreen="offscreen:configfile=$scratch/screen.json"
 # Qt's warning about a missing runtime folder would be the only output.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch}
 
-# Wall time of one fresh process in microseconds; a run that fails or hangs
-# ends the whole measurement, as its time would mean nothing.
+# Microseconds from just before one fresh process starts to its first paint,
+# which the process prints ("painted <wall clock µs>") before it ends; a run
+# that fails, hangs or prints no paint ends the whole measurement, as its time
+# would mean nothing. Tearing the process down is not timed.
 time_one() {
-    local platform=$1 mode=$2 start end
+    local platform=$1 mode=$2 start painted
     start=${EPOCHREALTIME/[.,]/}
     # Qt's notes (an offscreen window cannot be raised, no sound server) are
     # kept aside and shown only when the run fails.
-    if ! QT_QPA_PLATFORM=$platform timeout 60 "$exe" "$mode" 2>"$scratch/stderr"; then
+    if ! painted=$(QT_QPA_PLATFORM=$platform timeout 60 "$exe" "$mode" 2>"$scratch/stderr") ||
+        [[ ! $painted =~ ^painted\ ([0-9]+)$ ]]; then
         cat "$scratch/stderr" >&2
         echo "$0: bench_startup $mode failed on ${platform%%:*}" >&2
         exit 1
     fi
-    end=${EPOCHREALTIME/[.,]/}
-    echo $((end - start))
+    echo $((BASH_REMATCH[1] - start))
 }
 
 # "min median" in milliseconds of the microsecond figures given.
