@@ -6,25 +6,23 @@
 // started.
 // The offscreen screen must be told its 800x600 size, as startup.sh does.
 #include "core/afterfirstpaint.h"
-#include "core/pictureprefetch.h"
 #include "core/programfolder.h"
 #include "core/startup.h"
-#include "core/ui/programfonts.h"
-#include "core/ui/programicon.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/menurules.h"
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
+#include "program/programstart.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -41,9 +39,8 @@ namespace {
 // Wall clock in microseconds, as the shell's EPOCHREALTIME.
 long long wallClock()
 {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 // Once the first paint has gone to the screen, prints when ("painted <µs>")
@@ -69,12 +66,9 @@ int fail(const char *why)
     return 2;
 }
 
-int runMenu(QApplication &app, const QString &shot)
+int runMenu(QApplication &app, ProgramStart &start, const QString &shot)
 {
-    app.setApplicationName(QStringLiteral("Tolvamo"));
-    app.setOrganizationName(QStringLiteral("Dasvil Software"));
-    installProgramFonts();
-    afterFirstPaint(&app, [&app] { app.setWindowIcon(programIcon()); });
+    start.qtStarted(app);
 
     // The stored settings are a file the user already has: written plainly,
     // as the settings store's checked and synced writes are not start-up.
@@ -128,18 +122,14 @@ int main(int argc, char **argv)
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode != QLatin1String("menu") && mode != QLatin1String("bare"))
         return fail("usage: bench_startup menu|bare [picture.png]");
-    // As the program does, the font configuration is read and the menu's
-    // pictures are decoded on threads of their own while Qt starts; the bare
-    // window has neither.
-    std::optional<FontConfigurationPreload> fonts;
-    std::optional<PicturePrefetch> prefetch;
+    // The menu starts as the program does, its first work begun before Qt;
+    // the bare window has none of it.
+    std::optional<ProgramStart> start;
     if (mode == QLatin1String("menu")) {
-        fonts.emplace();
         setProgramFolder(QStringLiteral(TOLVAMO_PROGRAM_DIR));
-        prefetch.emplace(programFolder(), PicturePrefetch::picturesOf(QStringLiteral(":/menu/frmstart.json")) +
-                                              programIconPictures());
+        start.emplace(QString());
     }
     QApplication app(argc, argv);
     const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    return mode == QLatin1String("bare") ? runBare(app, shot) : runMenu(app, shot);
+    return mode == QLatin1String("bare") ? runBare(app, shot) : runMenu(app, *start, shot);
 }

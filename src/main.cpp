@@ -1,15 +1,11 @@
 #include "board/frmpractice.h"
-#include "core/afterfirstpaint.h"
-#include "core/pictureprefetch.h"
-#include "core/programfolder.h"
 #include "core/startup.h"
-#include "core/ui/programfonts.h"
-#include "core/ui/programicon.h"
 #include "dictionary/frmdict.h"
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
 #include "program/programservices.h"
+#include "program/programstart.h"
 #include "themes/frmtheme.h"
 #include "train/frmtrain.h"
 #include "typing/frmtype.h"
@@ -43,33 +39,17 @@ SectionWindows sectionsOf(Services &services)
     return sections;
 }
 
-// The pictures of the window the program opens first, and of its icon.
-QStringList firstPictures(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString description = opensDictionaryAlone(commandLineOf(arguments))
-                                    ? QStringLiteral(":/dictionary/frmdict.json")
-                                    : QStringLiteral(":/menu/frmstart.json");
-    return PicturePrefetch::picturesOf(description) + programIconPictures();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Read on threads of their own while Qt connects to the display.
-    const FontConfigurationPreload fonts;
-    const PicturePrefetch prefetch(programFolder(), firstPictures(argc, argv));
+    // Qt is not there yet to read the command line: argv as it came.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    ProgramStart start(commandLineOf(arguments));
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tolvamo"));
-    app.setOrganizationName(QStringLiteral("Dasvil Software"));
-    installProgramFonts();
-    // Only the taskbar and the window manager show it: it need not hold the
-    // first window back (turning its six sizes into the window's property
-    // takes a few milliseconds).
-    afterFirstPaint(&app, [&app] { app.setWindowIcon(programIcon()); });
+    start.qtStarted(app);
 
     ProgramServices program;
     Services &services = program.services;

@@ -13,8 +13,6 @@ namespace {
 
 PicturePrefetch *living = nullptr;
 
-constexpr QChar PictureMark = QLatin1Char('@');
-
 void collectPictures(const QJsonValue &value, QStringList &names)
 {
     if (value.isString()) {

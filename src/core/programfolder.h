@@ -10,6 +10,9 @@ QString programFolder();
 // Tests point the program at the build folder.
 void setProgramFolder(const QString &folder);
 
+// Window descriptions name a picture of the program's own art "@name".
+constexpr QLatin1Char PictureMark('@');
+
 // The named picture of the given folder's pictures, decoded as Qt would
 // (a null image when missing or broken). The program's pictures are all
 // 8-bit PNG; safe to call on any thread, also while Qt starts.

@@ -13,10 +13,8 @@ bool Recordset::Open()
     m_rest = m_connection.start(Source, Parameters, m_rows);
     readRows(FirstBatch > 0 ? FirstBatch : -1);
     // A set that fails at once has no rows, as a whole run would have.
-    if (!m_rows.ok) {
+    if (!m_rows.ok)
         m_rows.values.clear();
-        m_rowCount = 0;
-    }
     m_open = m_rows.ok;
     m_failed = !m_rows.ok;
     return m_rows.ok;
@@ -38,14 +36,12 @@ void Recordset::readRows(qsizetype most)
         if (m_rest->finished())
             m_rest.reset();
     }
-    m_rowCount = m_rows.rowCount();
 }
 
 void Recordset::Close()
 {
     m_rest.reset();
     m_rows = Connection::Result();
-    m_rowCount = 0;
     m_current = 0;
     m_open = false;
 }
@@ -57,7 +53,7 @@ void Recordset::MoveFirst()
 
 void Recordset::Move(int rows)
 {
-    m_current = qBound(0, m_current + rows, m_rowCount);
+    m_current = qBound(0, m_current + rows, RecordCount());
 }
 
 void Recordset::MoveNext()
@@ -67,7 +63,7 @@ void Recordset::MoveNext()
 
 bool Recordset::atEnd() const
 {
-    return m_current >= m_rowCount;
+    return m_current >= RecordCount();
 }
 
 QVariant Recordset::field(const QString &name) const
@@ -86,7 +82,7 @@ int Recordset::columnIndex(const QString &name) const
 
 QVariant Recordset::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_rows.columns.size())
+    if (row < 0 || row >= RecordCount() || column < 0 || column >= m_rows.columns.size())
         return {};
     return m_rows.values.at(qsizetype(row) * m_rows.columns.size() + column);
 }

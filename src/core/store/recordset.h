@@ -37,7 +37,7 @@ public:
     bool isOpen() const { return m_open; }
 
     // The rows read so far.
-    int RecordCount() const { return m_rowCount; }
+    int RecordCount() const { return m_rows.rowCount(); }
     // Reads up to `rows` more rows of a set opened in batches. False when the
     // database failed part way: failed() says so, the rows read stay.
     bool fetchMore(int rows);
@@ -73,7 +73,6 @@ private:
     Connection &m_connection;
     Connection::Result m_rows;
     std::unique_ptr<Connection::Cursor> m_rest; // the rows not read yet
-    int m_rowCount = 0;
     int m_current = 0;
     bool m_open = false;
     bool m_failed = false;

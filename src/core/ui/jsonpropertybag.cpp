@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr QLatin1Char PictureMark('@');
-
 // Names of the pictures any bag handed out, so that saving writes them back
 // by name (the program's pictures are shared, one object per name).
 QHash<qint64, QString> &pictureNames()

@@ -34,7 +34,7 @@ QRect geometryOf(const QJsonObject &control)
 QPixmap pictureOf(const QJsonValue &value)
 {
     const QString text = value.toString();
-    if (!text.startsWith(QLatin1Char('@')))
+    if (!text.startsWith(PictureMark))
         return {};
     const QPixmap picture = programPicture(text.mid(1));
     if (picture.isNull())
