@@ -1,33 +1,22 @@
 #include "core/settingsstore.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 const QString Section = QStringLiteral("Tolvamo");
 
-QString sectionKey(const QString &key)
-{
-    return Section + QLatin1Char('/') + key;
-}
-
-// Every key and value of an INI file as the settings reader sees it.
-QHash<QString, QVariant> contentOf(QSettings &settings)
-{
-    QHash<QString, QVariant> content;
-    for (const QString &key : settings.allKeys())
-        content.insert(key, settings.value(key));
-    return content;
-}
-
-// True when the file's bytes are text the INI reader reads without loss:
-// UTF-8 with no byte-order mark and no NUL. Anything else (another
-// encoding, binary bytes) it would read with replacement characters and
-// write back changed.
+// True when the file's bytes are text the program can change entry by entry:
+// UTF-8 with no byte-order mark and no NUL. In any other encoding an entry
+// written as UTF-8 would be garbage to whoever reads the rest.
 bool plainText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xef\xbb\xbf") || bytes.contains('\0'))
@@ -37,88 +26,180 @@ bool plainText(const QByteArray &bytes)
     return !utf8.hasError();
 }
 
+QString userFile()
+{
+    // Where Qt's own settings would keep application "Tolvamo" of
+    // "Dasvil Software" in INI format.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Dasvil Software/Tolvamo.ini");
+}
+
+enum class FileRead { Absent, Read, Unreadable };
+
+FileRead readFile(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.exists())
+        return FileRead::Absent;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return FileRead::Unreadable;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? FileRead::Read : FileRead::Unreadable;
+}
+
 } // namespace
 
+struct SettingsStore::State
+{
+    QString path;
+    IniText text;
+    // What the file held when last read or written, to notice another
+    // writer (a second copy of the program) before writing over it.
+    QByteArray fileBytes;
+    bool writable = true;
+    // Keys written this session, with their values, in the order written.
+    QList<std::pair<QString, QString>> changed;
+    bool pending = false;
+    bool refusalSaid = false;
+
+    void read()
+    {
+        QByteArray bytes;
+        const FileRead read = readFile(path, bytes);
+        writable = read == FileRead::Absent || (read == FileRead::Read && plainText(bytes));
+        fileBytes = bytes;
+        text = IniText(bytes);
+    }
+
+    void refuse()
+    {
+        writable = false;
+        if (refusalSaid)
+            return;
+        refusalSaid = true;
+        qWarning("The settings file %s cannot be written as it stands and is left untouched; "
+                 "settings changed now last until the program ends.",
+                 qPrintable(path));
+    }
+
+    void write()
+    {
+        if (!pending)
+            return;
+        pending = false;
+        if (!writable)
+            return;
+        // Written over what the file holds now, so that entries another copy
+        // of the program wrote meanwhile are kept.
+        QByteArray current;
+        const FileRead read = readFile(path, current);
+        if (read == FileRead::Unreadable || (read == FileRead::Read && !plainText(current))) {
+            refuse();
+            return;
+        }
+        if (current != fileBytes) {
+            text = IniText(current);
+            for (const auto &[key, value] : std::as_const(changed))
+                text.setValue(Section, key, value);
+        }
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.bytes()) != text.bytes().size()
+            || !file.commit()) {
+            refuse();
+            return;
+        }
+        fileBytes = text.bytes();
+    }
+};
+
 SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Dasvil Software"),
-                                             QStringLiteral("Tolvamo")))
+    : SettingsStore(userFile())
 {
 }
 
 SettingsStore::SettingsStore(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_state(std::make_unique<State>())
 {
+    m_state->path = iniFile;
+    m_state->read();
 }
 
-QString SettingsStore::storedKey(const QString &key) const
+SettingsStore::SettingsStore(SettingsStore &&other) noexcept = default;
+
+SettingsStore &SettingsStore::operator=(SettingsStore &&other) noexcept
 {
-    m_settings->beginGroup(Section);
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
-    for (const QString &existing : keys) {
-        if (existing.compare(key, Qt::CaseInsensitive) == 0)
-            return existing;
+    if (this != &other) {
+        flush();
+        m_flushTimer = std::move(other.m_flushTimer);
+        m_state = std::move(other.m_state);
     }
-    return key;
+    return *this;
+}
+
+SettingsStore::~SettingsStore()
+{
+    flush();
+}
+
+QString SettingsStore::fileName() const
+{
+    return m_state ? m_state->path : QString();
 }
 
 QString SettingsStore::ReadSetting(const QString &key) const
 {
-    const auto kept = m_sessionOnly.constFind(key.toCaseFolded());
-    if (kept != m_sessionOnly.constEnd())
-        return *kept;
-    return m_settings->value(sectionKey(storedKey(key))).toString();
+    return m_state ? m_state->text.value(Section, key) : QString();
 }
 
 void SettingsStore::WriteSetting(const QString &key, const QString &value)
 {
-    if (m_sessionOnly.isEmpty() && writesFaithfully(key, value)) {
-        m_settings->setValue(sectionKey(storedKey(key)), value);
-        m_settings->sync();
-        // A file that cannot be written (read-only, a folder in its place):
-        // the value still holds for this session, as it did before.
-        if (m_settings->status() == QSettings::NoError)
-            return;
+    if (!m_state)
+        return;
+    State &state = *m_state;
+    if (state.text.contains(Section, key) && state.text.value(Section, key) == value)
+        return;
+    state.text.setValue(Section, key, value);
+    bool known = false;
+    for (auto &[changedKey, changedValue] : state.changed) {
+        if (changedKey.compare(key, Qt::CaseInsensitive) == 0) {
+            changedValue = value;
+            known = true;
+        }
     }
-    if (!m_refusalSaid) {
-        m_refusalSaid = true;
-        qWarning("The settings file %s cannot be written as it stands and is left untouched; "
-                 "settings changed now last until the program ends.",
-                 qPrintable(m_settings->fileName()));
+    if (!known)
+        state.changed.append({key, value});
+    if (!state.writable) {
+        state.refuse();
+        return;
     }
-    m_sessionOnly.insert(key.toCaseFolded(), value);
+    state.pending = true;
+    scheduleFlush();
 }
 
-bool SettingsStore::writesFaithfully(const QString &key, const QString &value) const
+void SettingsStore::scheduleFlush()
 {
-    const QString fileName = m_settings->fileName();
-    QFile file(fileName);
-    if (!QFileInfo(fileName).exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (!plainText(bytes))
-        return false;
-    // Written once on a copy: every other key must read back as it was, and
-    // this one as written.
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("copy.ini"));
-    QFile copyFile(copy);
-    if (!scratch.isValid() || !copyFile.open(QIODevice::WriteOnly) || copyFile.write(bytes) != bytes.size())
-        return false;
-    copyFile.close();
-    QSettings before(copy, QSettings::IniFormat);
-    QHash<QString, QVariant> expected = contentOf(before);
-    const QString written = sectionKey(storedKey(key));
-    expected.insert(written, value);
-    before.setValue(written, value);
-    before.sync();
-    if (before.status() != QSettings::NoError)
-        return false;
-    QSettings after(copy, QSettings::IniFormat);
-    return contentOf(after) == expected;
+    // Without an event loop to come back to, the value is written at once.
+    if (!QCoreApplication::instance()) {
+        flush();
+        return;
+    }
+    if (!m_flushTimer) {
+        m_flushTimer = std::make_unique<QTimer>();
+        m_flushTimer->setSingleShot(true);
+        m_flushTimer->setInterval(0);
+        State *state = m_state.get();
+        QObject::connect(m_flushTimer.get(), &QTimer::timeout, [state] { state->write(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         m_flushTimer.get(), [state] { state->write(); });
+    }
+    m_flushTimer->start();
+}
+
+void SettingsStore::flush()
+{
+    if (m_state)
+        m_state->write();
 }
 
 double leadingNumber(const QString &text)
