@@ -53,7 +53,12 @@ void TestSpeakWord::textSteps_data()
     QTest::addRow("accents: ÿ stays apart from ß") << accents << u"L'Haя"_s << u"l'haÿ"_s;
     QTest::addRow("accents: real letters stay") << accents << u"Été œ"_s << u"été œ"_s;
     QTest::addRow("cyrillic: hyphen and digit dropped") << cyrillic << u"привет-1"_s << u"привет"_s;
-    QTest::addRow("cyrillic: ё dropped") << cyrillic << u"ёж"_s << u"ж"_s;
+    QTest::addRow("cyrillic: ё and Ё kept") << cyrillic << u"ёж Ёлка"_s << u"ёж Ёлка"_s;
+    QTest::addRow("cyrillic: hyphen inside a word kept") << cyrillic << u"пак-чой"_s << u"пак-чой"_s;
+    QTest::addRow("cyrillic: hyphens and spaces at the ends dropped") << cyrillic << u" -ёж- "_s << u"ёж"_s;
+    QTest::addRow("cyrillic: a run of blanks is one space") << cyrillic << u"чёрная -  дыра"_s
+                                                           << u"чёрная дыра"_s;
+    QTest::addRow("cyrillic: other Cyrillic letters dropped") << cyrillic << u"ґанок"_s << u"анок"_s;
     QTest::addRow("cyrillic: spaces and case kept") << cyrillic << u"Доброе утро!"_s << u"Доброе утро"_s;
     QTest::addRow("cyrillic: Latin letters dropped") << cyrillic << u"Tvкот"_s << u"кот"_s;
     QTest::addRow("uzbek: Yer") << uzbek << u"Yer"_s << u"ер"_s;
@@ -131,8 +136,8 @@ void TestSpeakWord::spokenWord_data()
                                       << u"Dog house"_s << u"dog house"_s;
     QTest::addRow("Russian cleaned") << u"RU"_s << u"привет-1"_s << u"languageId 1049"_s << cyrillic
                                      << u"Привет"_s << u"привет-1"_s;
-    QTest::addRow("Russian ё dropped") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s << cyrillic << u"Ж"_s
-                                       << u"ёж"_s;
+    QTest::addRow("Russian ё kept") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s << cyrillic << u"Ёж"_s
+                                    << u"ёж"_s;
     QTest::addRow("Uzbek in Russian voice, Latin balloon")
         << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"to'ng'iz"_s;
     QTest::addRow("Uzbek Qo'g'irchoq") << u"UZ"_s << u"Qo'g'irchoq"_s << u"languageId 1049"_s << western

@@ -20,6 +20,8 @@ private slots:
     void initTestCase();
     void wordsAsWritten_data();
     void wordsAsWritten();
+    void russianWithYo_data();
+    void russianWithYo();
 
 private:
     vocabulary::Source m_source;
@@ -72,6 +74,10 @@ void TestShippedVocabulary::wordsAsWritten()
             if (character.balloonTexts.value(0) != written)
                 wrong << u"%1: shown \"%2\" for \"%3\""_s.arg(word.origin, character.balloonTexts.value(0),
                                                               written);
+            // Russian keeps its ё in the store and on its way to the voice.
+            const QString said = character.callsStartingWith(u"speak "_s).value(0);
+            if (code == u"RU"_s && said.count(u'ё') + said.count(u'Ё') != written.count(u'ё') + written.count(u'Ё'))
+                wrong << u"%1: said %2 for \"%3\""_s.arg(word.origin, said, written);
             if (!accented)
                 continue;
             if (RestoreAccents(stored) != written.toLower())
@@ -87,6 +93,38 @@ void TestShippedVocabulary::wordsAsWritten()
     QVERIFY(words > 0);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(u"%1 of %2 words:\n"_s.arg(wrong.size()).arg(words) + wrong.join(u'\n')));
+}
+
+// Words that Russian for children writes with ё are written so in data/
+// (makedb refuses them with е, so each stands for its whole family).
+void TestShippedVocabulary::russianWithYo_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char *word : {"осёл", "цыплёнок", "орёл", "ёж", "мёд", "лепёшка", "лёгкие", "учёный", "жонглёр",
+                             "счёты", "отвёртка", "шестерёнка", "самолёт", "вертолёт", "подъёмный кран",
+                             "тяжёлая атлетика", "конёк", "кёрлинг", "матрёшка", "киноплёнка", "жёлтый",
+                             "зелёный", "чёрный", "решётка", "звёздочка", "кошелёк", "ёлка", "въезд запрещён",
+                             "зубная щётка", "расчёска"})
+        QTest::addRow("%s", word) << QString::fromUtf8(word);
+}
+
+void TestShippedVocabulary::russianWithYo()
+{
+    QFETCH(QString, word);
+    const int russian = int(vocabulary::Languages.indexOf(u"ru"_s));
+    bool found = false;
+    for (const vocabulary::Theme &theme : std::as_const(m_source.themes)) {
+        for (const vocabulary::Entry &entry : theme.words)
+            found = found || entry.texts.at(russian) == word;
+    }
+    QVERIFY(found);
+    // The check of makedb knows the word: spelt with е it is refused.
+    QVector<vocabulary::Theme> themes = m_source.themes;
+    QString plain = word;
+    plain.replace(u'ё', u'е');
+    themes[0].words[0].texts[russian] = plain;
+    const QStringList errors = vocabulary::check(themes, m_source.yoWords);
+    QVERIFY2(errors.size() == 1 && errors.first().contains(u"without its ё"_s), qPrintable(errors.join(u'\n')));
 }
 
 QTEST_MAIN(TestShippedVocabulary)

@@ -116,6 +116,53 @@ void checkPicturesOnce(const QVector<Theme> &themes, QStringList &errors)
     }
 }
 
+// The words of a Russian text: runs of letters between blanks and hyphens.
+QStringList russianWords(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s\\-]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+QString withoutYo(const QString &word)
+{
+    QString plain = word;
+    plain.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
+    return plain;
+}
+
+// Russian for children and learners is written with ё: the voice reads
+// "самолет" as another word than "самолёт", and a learner copies what is shown.
+// A word that the list or another text of the vocabulary spells with ё must
+// never appear spelt with е.
+void checkYo(const QVector<Theme> &themes, const QStringList &yoWords, QStringList &errors)
+{
+    const int russian = int(Languages.indexOf(QStringLiteral("ru")));
+    QVector<const Entry *> entries;
+    for (const Theme &theme : themes) {
+        entries << &theme.entry;
+        for (const Entry &word : theme.words)
+            entries << &word;
+    }
+    QHash<QString, QString> spelling; // the е spelling, case-folded -> the ё spelling
+    for (const QString &word : yoWords)
+        spelling.insert(withoutYo(word).toCaseFolded(), word);
+    for (const Entry *entry : std::as_const(entries)) {
+        for (const QString &word : russianWords(entry->texts.value(russian))) {
+            if (word != withoutYo(word))
+                spelling.insert(withoutYo(word).toCaseFolded(), word);
+        }
+    }
+    for (const Entry *entry : std::as_const(entries)) {
+        const QString &text = entry->texts.value(russian);
+        for (const QString &word : russianWords(text)) {
+            const QString key = word.toCaseFolded();
+            if (word == withoutYo(word) && spelling.contains(key))
+                errors << QStringLiteral("%1: ru \"%2\" writes \"%3\" without its ё (\"%4\")")
+                              .arg(entry->origin, text, word, spelling.value(key));
+        }
+    }
+}
+
 } // namespace
 
 int charsetOf(int language)
@@ -123,7 +170,7 @@ int charsetOf(int language)
     return languages::charsetOf(Languages.at(language).toUpper());
 }
 
-QStringList check(const QVector<Theme> &themes)
+QStringList check(const QVector<Theme> &themes, const QStringList &yoWords)
 {
     QStringList errors;
     for (int t = 0; t < themes.size(); ++t) {
@@ -149,6 +196,7 @@ QStringList check(const QVector<Theme> &themes)
             checkEntry(word, errors);
     }
     checkPicturesOnce(themes, errors);
+    checkYo(themes, yoWords, errors);
     return errors;
 }
 
@@ -167,6 +215,14 @@ Source read(const QString &dataFolder)
         theme.entry = entryOf(themes.rows.at(r).mid(1), themes.origins.at(r));
         source.themes << theme;
     }
+    const Table yo = readTable(dataFolder + QStringLiteral("/ru-yo.tsv"), {QStringLiteral("ru")}, source.errors);
+    for (int r = 0; r < yo.rows.size(); ++r) {
+        const QString word = yo.rows.at(r).first();
+        if (word == withoutYo(word) || russianWords(word) != QStringList{word})
+            source.errors << QStringLiteral("%1: \"%2\" is not one word with ё").arg(yo.origins.at(r), word);
+        else
+            source.yoWords << word;
+    }
     static const QRegularExpression wordFile(QStringLiteral("^(\\d+)-.*\\.tsv$"));
     const QDir words(dataFolder + QStringLiteral("/words"));
     for (const QString &name : words.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
@@ -180,7 +236,7 @@ Source read(const QString &dataFolder)
         for (int r = 0; r < table.rows.size(); ++r)
             source.themes[id - 1].words << entryOf(table.rows.at(r), table.origins.at(r));
     }
-    source.errors << check(source.themes);
+    source.errors << check(source.themes, source.yoWords);
     return source;
 }
 

@@ -31,17 +31,19 @@ struct Theme
 struct Source
 {
     QVector<Theme> themes;
+    QStringList yoWords; // Russian words spelt with ё, from data/ru-yo.tsv
     QStringList errors;
 };
 
 // Reads data/themes.tsv and data/words/NN-*.tsv and checks every rule the
 // program relies on: ids 1..N without gaps, six texts and a picture for every
 // row, no two words of a theme with one spelling in a language, no picture
-// for two words of the whole vocabulary, no double quote, and every letter
-// encodable in its language's code page.
+// for two words of the whole vocabulary, no double quote, every letter
+// encodable in its language's code page, and no Russian word written with е
+// where it takes ё (by data/ru-yo.tsv and by the other Russian texts).
 Source read(const QString &dataFolder);
 
 // The checks alone, for a source built in memory.
-QStringList check(const QVector<Theme> &themes);
+QStringList check(const QVector<Theme> &themes, const QStringList &yoWords = {});
 
 } // namespace vocabulary

@@ -98,13 +98,29 @@ QString RestoreAccents(const QString &text)
 
 QString RestoreCyrillic(const QString &text)
 {
+    // The letters the Russian voice reads: А to я (Windows-1251 codes 192 to
+    // 255, one unbroken run in Unicode too) and Ё, ё, which lie outside that
+    // run; ёлка read without its ё is a different word to the voice.
+    const auto isLetter = [](QChar c) {
+        return (c >= QChar(u'А') && c <= QChar(u'я')) || c == QChar(u'Ё') || c == QChar(u'ё');
+    };
     QString result;
     result.reserve(text.size());
-    // А to я (Windows-1251 codes 192 to 255) are one unbroken run in Unicode
-    // too, which leaves Ё and ё outside it.
+    // A space or a hyphen stays only between two letters ("пак-чой", "чёрная
+    // дыра"); a run of them becomes one space, or one hyphen when it holds no space.
+    QChar pending;
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || (c >= QChar(u'А') && c <= QChar(u'я')))
-            result += c;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('-')) {
+            if (!result.isEmpty() && pending != QLatin1Char(' '))
+                pending = c;
+            continue;
+        }
+        if (!isLetter(c))
+            continue;
+        if (!pending.isNull())
+            result += pending;
+        pending = QChar();
+        result += c;
     }
     return result;
 }

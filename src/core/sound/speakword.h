@@ -26,8 +26,9 @@ QString prepareWord(TextStep step, const QString &word);
 // for "é", "ф" for "ô") back into the letter, and lower-cases the text.
 QString RestoreAccents(const QString &text);
 
-// Keeps the Cyrillic letters А to я and spaces; drops everything else
-// (Ё, ё, digits, hyphens, Latin letters, punctuation).
+// Keeps the Russian letters (А to я, Ё and ё) and the spaces and hyphens
+// between them; drops what the Russian voice cannot read as part of the word
+// (digits, Latin letters, punctuation, a hyphen at either end).
 QString RestoreCyrillic(const QString &text);
 
 // Writes an Uzbek word in Latin letters with Cyrillic letters, so that the
