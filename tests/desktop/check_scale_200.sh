@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real program at 100 % and at 200 % (QT_SCALE_FACTOR=2) on one virtual
-# X screen of 1600 x 1200. At 200 % the menu must fill 1600 x 1200 pixels and
+# The real program at 100 % on a virtual X screen of 800 x 600 and at 200 %
+# (QT_SCALE_FACTOR=2) on one of 1600 x 1200, which is 800 x 600 of the
+# program's pixels: no resolution question. At 200 % the menu must fill
+# 1600 x 1200 pixels and
 # its sign post must be drawn from the art made for twice the density: the
 # top edge of its first plank, read down one column of screen pixels, must
 # change colour in as sharp a step as it does at 100 % (the plain art scaled
@@ -37,16 +39,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server names a free display number itself.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(head -n1 "$scratch/display")
+# A virtual screen of the given size; the server names a free display number itself.
+start_screen() {
+    local size=$1 numbers=$scratch/display-$1
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numbers" >"$scratch/xvfb-$size.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+        [[ -s $numbers ]] && break
+        sleep 0.1
+    done
+    [[ -s $numbers ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb-$size.log")"
+    export DISPLAY=:$(head -n1 "$numbers")
+}
 
 mkdir -p "$scratch/home/.config/Dasvil Software" "$scratch/run"
 chmod 700 "$scratch/run"
@@ -73,7 +77,7 @@ sharpest_step() {
     [[ -n ${TOLVAMO_SHOTS:-} ]] && cp "$shot" "$TOLVAMO_SHOTS/scale-$scale-menu.png"
     convert "$shot" -crop "1x$(((rows[1] - rows[0]) * scale))+$((x + column * scale))+$((y + rows[0] * scale))" \
         +repage -depth 8 txt:- |
-        awk -F'[(),]' 'NR > 1 { r = $4; g = $5; b = $6
+        awk -F'[(),]' 'NR > 1 { r = $3; g = $4; b = $5
             if (NR > 2) { d = (r > pr ? r - pr : pr - r) + (g > pg ? g - pg : pg - g) + (b > pb ? b - pb : pb - b)
                           if (d > best) best = d }
             pr = r; pg = g; pb = b } END { print best + 0 }'
@@ -103,7 +107,9 @@ run_menu() {
     wait "$pid" 2>/dev/null || true
 }
 
+start_screen 800x600
 plain=$(run_menu 1)
+start_screen 1600x1200
 dense=$(run_menu 2)
 echo "sharpest step down the sign post's rim: $plain at 100 %, $dense at 200 %"
 ((plain >= 150)) || fail "no rim found at 100 % (step $plain)"
