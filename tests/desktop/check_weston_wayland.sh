@@ -60,7 +60,8 @@ done
 export WAYLAND_DISPLAY=$socket
 
 # Without XWayland Qt takes its Wayland platform, the user's choice here.
-QT_QPA_PLATFORM=wayland "$program" >"$scratch/program.log" 2>&1 &
+# The protocol log shows what kind of surface each window became.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
@@ -95,4 +96,11 @@ rim=$(sed -n 's/.*rim \([0-9]*\).*/\1/p' <<<"$verdict")
 fill=$(sed -n 's/.*fill \([0-9]*\)%.*/\1/p' <<<"$verdict")
 ((rim >= 100)) || fail "the character is not seen ($rim rim pixels)"
 ((fill <= 50)) || fail "the character is drawn in a dark box ($fill % of its box is rim)"
+# One window of its own, the menu; the character and its balloon are pop-ups
+# of it, which the compositor keeps over it and never gives the focus.
+toplevels=$(grep -c 'get_toplevel(' "$scratch/program.log" || true)
+popups=$(grep -c 'get_popup(' "$scratch/program.log" || true)
+echo "weston: $toplevels top-level window(s), $popups pop-up(s)"
+((toplevels == 1)) || fail "$toplevels top-level windows: the character stands in a window of its own"
+((popups >= 1)) || fail "the character is no pop-up of the menu"
 echo "PASS (weston, Wayland only)"
