@@ -2,9 +2,9 @@
 
 #include "core/pictureprefetch.h"
 
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmapCache>
 
 #include <png.h>
@@ -100,7 +100,8 @@ QPixmap programPicture(const QString &name)
     // A prefetch of another scale (its guess before Qt knew the screens) is not used.
     if (decoded && !decoded->isNull() && decoded->devicePixelRatio() != scale)
         decoded.reset();
-    picture = QPixmap::fromImage(decoded ? *std::move(decoded) : decodeProgramPicture(programFolder(), name, scale));
+    picture = QPixmap::fromImage(decoded ? *std::move(decoded)
+                                         : decodeProgramPicture(programFolder(), name, scale));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;

@@ -2,7 +2,8 @@
 
 SessionEnvironment SessionEnvironment::current()
 {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY")};
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"),
+            qgetenv("DISPLAY")};
 }
 
 QByteArray platformToChoose(const SessionEnvironment &session)
@@ -10,7 +11,8 @@ QByteArray platformToChoose(const SessionEnvironment &session)
     // Qt, too, takes an empty QT_QPA_PLATFORM for none.
     if (!session.platform.trimmed().isEmpty())
         return {};
-    const bool waylandSession = session.sessionType.trimmed().toLower() == "wayland" || !session.wayland.isEmpty();
+    const bool waylandSession =
+        session.sessionType.trimmed().toLower() == "wayland" || !session.wayland.isEmpty();
     if (waylandSession && !session.display.trimmed().isEmpty())
         return QByteArrayLiteral("xcb");
     return {};

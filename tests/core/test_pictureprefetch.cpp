@@ -44,7 +44,9 @@ public:
     void addLarge(int i) const
     {
         const QImage plain(path(QStringLiteral("p%1").arg(i)));
-        numberedPicture(100 + i, plain.format()).scaled(plain.size() * 2).save(path(QStringLiteral("p%1@2x").arg(i)));
+        numberedPicture(100 + i, plain.format())
+            .scaled(plain.size() * 2)
+            .save(path(QStringLiteral("p%1@2x").arg(i)));
     }
 
 private:

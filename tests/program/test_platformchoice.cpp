@@ -21,23 +21,26 @@ void TestPlatformChoice::choice_data()
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("chosen");
 
-    QTest::newRow("GNOME on Wayland with XWayland") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
-                                                   << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("Wayland socket without session type") << QByteArray() << QByteArray() << QByteArray("wayland-1")
-                                                         << QByteArray(":1") << QByteArray("xcb");
-    QTest::newRow("session type in capitals") << QByteArray() << QByteArray("Wayland") << QByteArray()
-                                              << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("empty platform is no choice") << QByteArray(" ") << QByteArray("wayland") << QByteArray("wayland-0")
-                                                 << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("user chose wayland") << QByteArray("wayland") << QByteArray("wayland") << QByteArray("wayland-0")
-                                        << QByteArray(":0") << QByteArray();
+    QTest::newRow("GNOME on Wayland with XWayland")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
+        << QByteArray("xcb");
+    QTest::newRow("Wayland socket without session type")
+        << QByteArray() << QByteArray() << QByteArray("wayland-1") << QByteArray(":1") << QByteArray("xcb");
+    QTest::newRow("session type in capitals")
+        << QByteArray() << QByteArray("Wayland") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
+    QTest::newRow("empty platform is no choice")
+        << QByteArray(" ") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
+        << QByteArray("xcb");
+    QTest::newRow("user chose wayland") << QByteArray("wayland") << QByteArray("wayland")
+                                        << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
     QTest::newRow("user chose offscreen") << QByteArray("offscreen") << QByteArray("wayland")
                                           << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
-    QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray()
-                                  << QByteArray();
+    QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
+                                  << QByteArray() << QByteArray();
     QTest::newRow("X session") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0")
                                << QByteArray();
-    QTest::newRow("console") << QByteArray() << QByteArray("tty") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("console") << QByteArray() << QByteArray("tty") << QByteArray() << QByteArray()
+                             << QByteArray();
 }
 
 void TestPlatformChoice::choice()

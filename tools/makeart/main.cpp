@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
         for (const art::Picture &picture : art::Registry::all()) {
             const QImage image = picture.draw();
             if (image.isNull() || !image.save(output.filePath(picture.name + suffix))) {
-                std::fprintf(stderr, "makeart: cannot draw %s%s\n", qPrintable(picture.name), qPrintable(suffix));
+                std::fprintf(stderr, "makeart: cannot draw %s%s\n", qPrintable(picture.name),
+                             qPrintable(suffix));
                 ++failures;
             }
         }

@@ -34,8 +34,8 @@ void findOwner(QWidget *window)
     if (!own || own->transientParent())
         return;
     const auto program = [own](const QWindow *candidate) {
-        return candidate && candidate != own && candidate->isVisible() && candidate->type() != Qt::ToolTip
-               && candidate->type() != Qt::Popup;
+        return candidate && candidate != own && candidate->isVisible() && candidate->type() != Qt::ToolTip &&
+               candidate->type() != Qt::Popup;
     };
     QWindow *owner = QGuiApplication::focusWindow();
     if (!program(owner)) {

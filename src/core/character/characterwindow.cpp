@@ -40,8 +40,8 @@ CharacterWindow::Frame CharacterWindow::draw(const CharacterPose &pose, qreal ra
     // on dense screens. Shaped, the soft edges of the outline fall on the
     // dark rim the window is filled with; unshaped, on transparency.
     const bool shaped = characterplatform::shapedWindows();
-    frame.picture =
-        QImage(characterart::Size * ratio, shaped ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    frame.picture = QImage(characterart::Size * ratio,
+                           shaped ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     frame.picture.setDevicePixelRatio(ratio);
     frame.picture.fill(shaped ? characterart::Outline : QColor(Qt::transparent));
     {

@@ -11,3 +11,7 @@ class QWidget;
 // again, drawn with every pixel the screen has.
 QSize screenPixels(const QWidget *widget, const QSize &size);
 QPixmap shownAtScreenPixels(QPixmap picture, const QWidget *widget);
+
+// A picture made to fit a label's size, its proportions kept, at the screen's
+// pixels: made smaller when it is larger, and larger too when `enlarge`.
+QPixmap fittedToLabel(const QPixmap &picture, const QWidget *label, bool enlarge);
