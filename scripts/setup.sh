@@ -18,6 +18,10 @@ packages=(
     # tools, two window managers, the installed entry, a sound server to record
     xvfb xauth x11-utils xdotool imagemagick openbox fluxbox desktop-file-utils
     pulseaudio pulseaudio-utils
+    # Wayland desktops: GNOME's compositor with XWayland, weston headless, Qt's
+    # Wayland platform; the Debian package's making and checks
+    mutter xwayland dbus-daemon weston qt6-wayland
+    dpkg-dev appstream lintian
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "language/frmlanguage.h"
 #include "menu/frmstart.h"
 #include "menu/sectionwindows.h"
+#include "program/platformchoice.h"
 #include "program/programservices.h"
 #include "program/programstart.h"
 #include "themes/frmtheme.h"
@@ -48,7 +49,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     ProgramStart start(commandLineOf(arguments));
-    QApplication app(argc, argv);
+    // Decided before Qt connects to any display.
+    QtCommandLine qtCommandLine(argc, argv, platformToChoose(SessionEnvironment::current()));
+    QApplication app(qtCommandLine.argc(), qtCommandLine.argv());
     start.qtStarted(app);
 
     ProgramServices program;

@@ -19,6 +19,7 @@
 #include "core/ui/controlcharset.h"
 #include "core/ui/fittext.h"
 #include "core/ui/programcursor.h"
+#include "core/ui/screenpixels.h"
 #include "core/ui/scrolltrack.h"
 #include "core/ui/timerguard.h"
 #include "smallwindows/frmexit.h"
@@ -310,8 +311,9 @@ void frmPractice::PicDraw()
         Card &card = m_cards[i - 1];
         rswrd.MoveFirst();
         rswrd.Move(m_CardOrder.at(i - 1) - 1);
+        const QSize shown = screenPixels(card.imgWord, card.imgWord->contentsRect().size());
         card.imgWord->setPixmap(
-            LoadBlobPicture(rswrd, QStringLiteral("rasm"), card.imgWord->contentsRect().size()));
+            shownAtScreenPixels(LoadBlobPicture(rswrd, QStringLiteral("rasm"), shown), card.imgWord));
         card.imgWord->show();
         if (!primaryColumn.isEmpty()) {
             card.primaryWord = rswrd.text(primaryColumn);

@@ -31,7 +31,8 @@ void collectPictures(const QJsonValue &value, QStringList &names)
 
 } // namespace
 
-PicturePrefetch::PicturePrefetch(const QString &folder, const QStringList &names) : m_folder(folder)
+PicturePrefetch::PicturePrefetch(const QString &folder, const QStringList &names, int scale)
+    : m_folder(folder), m_scale(scale)
 {
     m_entries.reserve(std::size_t(names.size()));
     for (const QString &name : names)
@@ -99,7 +100,7 @@ void PicturePrefetch::decodeAll()
             entry.state = State::Decoding;
             name = entry.name;
         }
-        QImage image = decodeProgramPicture(m_folder, name);
+        QImage image = decodeProgramPicture(m_folder, name, m_scale);
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_entries[i].image = std::move(image);

@@ -20,9 +20,9 @@
 class PicturePrefetch
 {
 public:
-    // Pictures of the given pictures folder, by name without extension,
-    // decoded in the order given.
-    PicturePrefetch(const QString &folder, const QStringList &names);
+    // Pictures of the given pictures folder, by name without extension, at
+    // the given scale (see decodeProgramPicture), decoded in the order given.
+    PicturePrefetch(const QString &folder, const QStringList &names, int scale = 1);
     // Waits for the picture being decoded, if any; the rest are dropped.
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch &) = delete;
@@ -54,6 +54,7 @@ private:
     void decodeAll();
 
     QString m_folder;
+    int m_scale;
     std::mutex m_mutex;
     std::condition_variable m_decoded;
     std::vector<Entry> m_entries;

@@ -2,12 +2,14 @@
 
 #include "core/pictureprefetch.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmapCache>
 
 #include <png.h>
+
+#include <algorithm>
 
 namespace {
 QString &overriddenFolder()
@@ -59,14 +61,47 @@ QImage decodeProgramPicture(const QString &folder, const QString &name)
     return image;
 }
 
+int pictureScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+int expectedPictureScale()
+{
+    qreal largest = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    // "1.5;2" or "HDMI-1=1.5;DP-1=2": any screen's factor counts.
+    const QStringList screens = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(QLatin1Char(';'));
+    for (const QString &screen : screens)
+        largest = std::max(largest, screen.section(QLatin1Char('='), -1).toDouble());
+    return pictureScale(largest);
+}
+
+QImage decodeProgramPicture(const QString &folder, const QString &name, int scale)
+{
+    if (scale > 1) {
+        QImage large = decodeProgramPicture(folder, name + QStringLiteral("@%1x").arg(scale));
+        if (!large.isNull()) {
+            large.setDevicePixelRatio(scale);
+            return large;
+        }
+    }
+    return decodeProgramPicture(folder, name);
+}
+
 QPixmap programPicture(const QString &name)
 {
-    const QString key = QStringLiteral("tolvamo:") + name;
+    const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const int scale = pictureScale(gui ? gui->devicePixelRatio() : 1.0);
+    const QString key = QStringLiteral("tolvamo:%1:%2").arg(scale).arg(name);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
     std::optional<QImage> decoded = PicturePrefetch::take(name);
-    picture = QPixmap::fromImage(decoded ? *std::move(decoded) : decodeProgramPicture(programFolder(), name));
+    // A prefetch of another scale (its guess before Qt knew the screens) is not used.
+    if (decoded && !decoded->isNull() && decoded->devicePixelRatio() != scale)
+        decoded.reset();
+    picture = QPixmap::fromImage(decoded ? *std::move(decoded)
+                                         : decodeProgramPicture(programFolder(), name, scale));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;

@@ -18,6 +18,20 @@ constexpr QLatin1Char PictureMark('@');
 // 8-bit PNG; safe to call on any thread, also while Qt starts.
 QImage decodeProgramPicture(const QString &folder, const QString &name);
 
+// The art is drawn twice: "name.png", and "name@2x.png" at twice its size.
+// The scale of the art that shows best at a device pixel ratio: the large one
+// for any ratio above 1 (drawn smaller at 125 or 150 %, it stays sharper than
+// the small one drawn larger).
+int pictureScale(qreal devicePixelRatio);
+// The scale the screens will ask for, guessed before Qt starts from what the
+// user told Qt (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS); 1 when nothing was.
+int expectedPictureScale();
+// The named picture at a scale: its "@2x" file for 2, the plain one when that
+// is missing. The image carries the scale it was found at as its device pixel
+// ratio, so that it shows at the size of the plain picture.
+QImage decodeProgramPicture(const QString &folder, const QString &name, int scale);
+
 // A picture of the program's own art, from its pictures folder, by name
-// without extension; loaded once and shared. A null pixmap when missing.
+// without extension, at the scale of the application's screens; loaded once
+// and shared. A null pixmap when missing.
 QPixmap programPicture(const QString &name);

@@ -16,6 +16,7 @@
 #include "core/ui/controlcharset.h"
 #include "core/ui/flagpicture.h"
 #include "core/ui/programicon.h"
+#include "core/ui/screenpixels.h"
 
 #include "kontura/cmdgrafbutton.h"
 
@@ -50,16 +51,6 @@ void registerDictionaryKinds()
         box->setAutoFillBackground(true);
         return box;
     });
-}
-
-// A picture shows at its own size from the box's top-left corner; one larger
-// than the box (the vocabulary's pictures are about twice its size) is made
-// smaller to fit it whole, keeping its proportions, instead of being cut.
-QPixmap fitted(const QPixmap &picture, const QSize &box)
-{
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 WindowDescription describe(QWidget *window)
@@ -214,7 +205,10 @@ void frmDict::ShowWord(int wordId)
     word.MoveFirst();
     m_translation = word.text(QStringLiteral("sl"));
     Label1->setText(storedtext::display(m_translation, controlCharset(Label1)));
-    Picture1->setPixmap(fitted(LoadBlobPicture(word, QStringLiteral("rasm")), Picture1->size()));
+    // A picture shows at its own size from the box's top-left corner; one larger
+    // than the box (the vocabulary's pictures are about twice its size) is made
+    // smaller to fit it whole, keeping its proportions, instead of being cut.
+    Picture1->setPixmap(fittedToLabel(LoadBlobPicture(word, QStringLiteral("rasm")), Picture1, false));
 }
 
 void frmDict::reportReadError(const Recordset &rows)

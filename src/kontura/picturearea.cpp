@@ -141,7 +141,11 @@ void PictureArea::redraw()
 
 void PictureArea::rebuildSurface()
 {
-    m_surface = QImage(size(), QImage::Format_RGB32);
+    // As many pixels as the screen shows of the area, so that pictures drawn
+    // for dense screens and the text stay sharp there.
+    const qreal ratio = devicePixelRatioF();
+    m_surface = QImage(size() * ratio, QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
     // Text drawn on the surface must measure as it does on screen.
     const int dotsPerMeterX = qRound(logicalDpiX() / 0.0254);
     const int dotsPerMeterY = qRound(logicalDpiY() / 0.0254);

@@ -6,11 +6,17 @@ namespace kontura {
 
 QRegion ShapeFromPicture(const QImage &picture, Color cutAway)
 {
+    // A picture drawn for a dense screen holds more pixels than the button
+    // has: the shape is read from one of them for each pixel of the button.
+    const QImage shown = picture.devicePixelRatio() == 1.0
+                             ? picture
+                             : picture.scaled(picture.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation);
     // Non-premultiplied pixels keep the colour of transparent pixels, so a
     // pixel is compared by its colour alone whatever its alpha.
-    const QImage image = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-                             ? picture
-                             : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = shown.format() == QImage::Format_RGB32 || shown.format() == QImage::Format_ARGB32
+                             ? shown
+                             : shown.convertToFormat(QImage::Format_ARGB32);
     const QRgb white = qRgb(cutAway & 0xFF, (cutAway >> 8) & 0xFF, (cutAway >> 16) & 0xFF) & RGB_MASK;
     const int width = image.width();
     QList<QRect> runs;

@@ -19,7 +19,7 @@ QStringList firstPictures(const QString &commandLine)
 } // namespace
 
 ProgramStart::ProgramStart(const QString &commandLine)
-    : m_pictures(programFolder(), firstPictures(commandLine))
+    : m_pictures(programFolder(), firstPictures(commandLine), expectedPictureScale())
 {
 }
 

@@ -13,6 +13,7 @@
 #include "core/ui/controlcharset.h"
 #include "core/ui/fittext.h"
 #include "core/ui/programcursor.h"
+#include "core/ui/screenpixels.h"
 #include "core/ui/scrolltrack.h"
 #include "kontura/systemcolors.h"
 #include "smallwindows/frmhelp.h"
@@ -160,7 +161,9 @@ void frmTheme::buildGrid(int charset)
                                                 : storedtext::display(themes.text(column), charset));
         fitTextToLabel(tile.lblTheme, SmallestNameSize);
 
-        tile.imgPic->setPixmap(LoadBlobPicture(themes, QStringLiteral("pic"), tile.imgPic->size()));
+        const QSize shown = screenPixels(tile.imgPic, tile.imgPic->size());
+        tile.imgPic->setPixmap(
+            shownAtScreenPixels(LoadBlobPicture(themes, QStringLiteral("pic"), shown), tile.imgPic));
         for (QLabel *control : {tile.imgBlue, tile.imgPic}) {
             control->setProperty("theme", i);
             control->installEventFilter(this);

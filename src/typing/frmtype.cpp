@@ -17,6 +17,7 @@
 #include "core/store/storedtext.h"
 #include "core/ui/controlcharset.h"
 #include "core/ui/fittext.h"
+#include "core/ui/screenpixels.h"
 #include "core/ui/timerguard.h"
 #include "core/ui/twips.h"
 #include "smallwindows/frmexit.h"
@@ -419,9 +420,7 @@ void frmType::PicDraw()
     rswrd.MoveFirst();
     rswrd.Move(word - 1);
     const QPixmap picture = LoadBlobPicture(rswrd, QStringLiteral("rasm"));
-    m_Picture1->setPixmap(picture.isNull() ? QPixmap()
-                                           : picture.scaled(m_Picture1->size(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation));
+    m_Picture1->setPixmap(fittedToLabel(picture, m_Picture1, true));
     m_Label1->setText(storedtext::display(m_words.at(word - 1).primary, m_primaryCharset));
     fitTextToLabel(m_Label1, SmallestQuestionSize);
     m_Answer = m_words.at(word - 1).secondary;

@@ -40,6 +40,14 @@ public:
     QString folder() const { return m_dir.path(); }
     QStringList names() const { return m_names; }
     QString path(const QString &name) const { return m_dir.filePath(QStringLiteral("pictures/") + name + ".png"); }
+    // The "@2x" twin of picture i: twice its size, pixels of their own.
+    void addLarge(int i) const
+    {
+        const QImage plain(path(QStringLiteral("p%1").arg(i)));
+        numberedPicture(100 + i, plain.format())
+            .scaled(plain.size() * 2)
+            .save(path(QStringLiteral("p%1@2x").arg(i)));
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -135,6 +143,78 @@ private slots:
             prefetch.waitUntilDecoded();
         }
         QVERIFY(!PicturePrefetch::take(QStringLiteral("p0")).has_value());
+    }
+
+    // At a scale of 2 the "@2x" twin is handed out, marked with its ratio so
+    // that it shows at the plain picture's size; without a twin, the plain one.
+    void largePicturesForDenseScreens()
+    {
+        const PictureFolder pictures(2);
+        pictures.addLarge(0);
+        setProgramFolder(pictures.folder());
+        PicturePrefetch prefetch(pictures.folder(), pictures.names(), 2);
+        prefetch.waitUntilDecoded();
+        const std::optional<QImage> large = PicturePrefetch::take(QStringLiteral("p0"));
+        QVERIFY(large.has_value());
+        QCOMPARE(large->devicePixelRatio(), 2.0);
+        QCOMPARE(large->deviceIndependentSize(), QSizeF(QImage(pictures.path(QStringLiteral("p0"))).size()));
+        QCOMPARE(*large, QImage(pictures.path(QStringLiteral("p0@2x"))).convertToFormat(large->format()));
+        const std::optional<QImage> plain = PicturePrefetch::take(QStringLiteral("p1"));
+        QVERIFY(plain.has_value());
+        QCOMPARE(plain->devicePixelRatio(), 1.0);
+        QCOMPARE(*plain, QImage(pictures.path(QStringLiteral("p1"))).convertToFormat(plain->format()));
+    }
+
+    // A prefetch that guessed another scale than the screens have is not
+    // used: the window gets the pictures of its screens' scale.
+    void prefetchOfAnotherScaleIsNotUsed()
+    {
+        const PictureFolder pictures(1);
+        pictures.addLarge(0);
+        setProgramFolder(pictures.folder());
+        PicturePrefetch prefetch(pictures.folder(), pictures.names(), 2);
+        prefetch.waitUntilDecoded();
+        const int scale = pictureScale(qApp->devicePixelRatio());
+        const QPixmap picture = programPicture(QStringLiteral("p0"));
+        QCOMPARE(picture.devicePixelRatio(), qreal(scale));
+        QCOMPARE(picture.toImage(), decodeProgramPicture(pictures.folder(), QStringLiteral("p0"), scale));
+    }
+
+    void scaleForARatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << 1.0 << 1;
+        QTest::newRow("125 %") << 1.25 << 2;
+        QTest::newRow("150 %") << 1.5 << 2;
+        QTest::newRow("200 %") << 2.0 << 2;
+        QTest::newRow("300 %") << 3.0 << 2;
+        QTest::newRow("unknown") << 0.0 << 1;
+    }
+    void scaleForARatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, scale);
+        QCOMPARE(pictureScale(ratio), scale);
+    }
+
+    // Every picture of the program's art has its twin for dense screens,
+    // exactly twice its size, so that both show at the same place and size.
+    void everyProgramPictureHasItsLargeTwin()
+    {
+        const QDir pictures(QStringLiteral(TOLVAMO_PROGRAM_DIR "/pictures"));
+        const QStringList files = pictures.entryList({QStringLiteral("*.png")});
+        int plain = 0;
+        for (const QString &file : files) {
+            if (file.endsWith(QLatin1String("@2x.png")))
+                continue;
+            ++plain;
+            const QString name = file.chopped(4);
+            const QImage large = decodeProgramPicture(QStringLiteral(TOLVAMO_PROGRAM_DIR), name, 2);
+            QCOMPARE(large.devicePixelRatio(), 2.0);
+            QVERIFY2(large.size() == QImage(pictures.filePath(file)).size() * 2, qPrintable(name));
+        }
+        QVERIFY(plain > 100);
     }
 
     // The pictures a description names: the window's background first

@@ -28,7 +28,7 @@ const QColor CardArea(192, 255, 255);
 
 const QImage &background()
 {
-    static const QImage picture = [] {
+    static DrawnOncePerScale picture([] {
         QImage image = canvas(BoardSize.width(), BoardSize.height());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -64,8 +64,8 @@ const QImage &background()
         painter.setBrush(palette::Cream);
         painter.drawRect(Track);
         return image;
-    }();
-    return picture;
+    });
+    return picture.get();
 }
 
 // Two curved arrows chasing each other: the cards are mixed again.
@@ -124,7 +124,7 @@ QImage restartButton(Look look)
     drawRestartSymbol(painter, body.adjusted(12, 9, -12, -9), look == Look::Down ? palette::Paper : palette::Navy);
     painter.end();
     // The image is square-cornered: the sky and panel beneath show around the button.
-    QImage picture = background().copy(QRect(QPoint(664, 528), RestartSize));
+    QImage picture = part(background(), QRect(QPoint(664, 528), RestartSize));
     QPainter over(&picture);
     over.drawImage(0, 0, face);
     over.end();
@@ -136,7 +136,7 @@ QImage counterPanel()
     QImage image = canvas(CounterSize.width(), CounterSize.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(0, 0, background().copy(QRect(QPoint(662, 436), CounterSize)));
+    painter.drawImage(0, 0, part(background(), QRect(QPoint(662, 436), CounterSize)));
     drawPanel(painter, QRectF(1, 1, CounterSize.width() - 2, CounterSize.height() - 4), palette::Paper, 10);
     // Two rows: wrong answers on a blush of red, found words on a blush of green.
     painter.setPen(Qt::NoPen);
@@ -187,7 +187,7 @@ QImage track()
     painter.end();
     QPainterPath tube;
     tube.addRoundedRect(groove, 5, 5);
-    return sealTrack(image, tube, background().copy(Track.toRect()));
+    return sealTrack(image, tube, part(background(), Track.toRect()));
 }
 
 QImage thumb()

@@ -18,8 +18,7 @@ using namespace art;
 // over that tone and everything outside the face becomes the cut-away white.
 QImage finishButton(const QImage &face)
 {
-    QImage beneath(face.size(), QImage::Format_ARGB32_Premultiplied);
-    beneath.fill(palette::Cream);
+    const QImage beneath = filled(sizeOf(face), palette::Cream);
     return scenery::buttonPicture(face, beneath);
 }
 
@@ -99,7 +98,7 @@ QImage captionButton(Look look)
     QImage face = canvas(Width, Height);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill = pillShadow(painter, face.size(), look, look == Look::Down ? 30 : 55);
+    const QRectF pill = pillShadow(painter, sizeOf(face), look, look == Look::Down ? 30 : 55);
     const qreal radius = pill.height() / 2;
     // Pressed, the pill turns navy so that the light red caption of that look reads.
     const QColor base = look == Look::Hover  ? palette::Sun.lighter(112)
@@ -284,8 +283,7 @@ void flagSpain(QPainter &painter)
 
 QImage flag(void (*draw)(QPainter &))
 {
-    QImage image(FlagWidth, FlagHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = filled(QSize(FlagWidth, FlagHeight), Qt::white);
     QPainter painter(&image);
     draw(painter);
     // A fine dark edge keeps white stripes apart from a white background.

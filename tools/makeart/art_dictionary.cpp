@@ -18,12 +18,12 @@ QImage background()
 {
     constexpr int Width = 346;
     constexpr int Height = 281;
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(Width, Height);
     QPainter painter(&image);
     QLinearGradient paper(0, 0, 0, Height);
     paper.setColorAt(0, palette::Paper);
     paper.setColorAt(1, palette::Cream);
-    painter.fillRect(image.rect(), paper);
+    painter.fillRect(QRect(0, 0, Width, Height), paper);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, 46);
     band.setColorAt(0, palette::DaySkyTop);

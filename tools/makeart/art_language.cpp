@@ -158,7 +158,7 @@ void drawGlobe(QPainter &painter)
 
 const QImage &background()
 {
-    static const QImage picture = [] {
+    static DrawnOncePerScale picture([] {
         QImage image = canvas(800, 600);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -187,15 +187,15 @@ const QImage &background()
         }
         drawPanel(painter, QRectF(602, 536, 176, 61), QColor(0xFF, 0xF8, 0xE1, 235), 30);
         return image;
-    }();
-    return picture;
+    });
+    return picture.get();
 }
 
 QImage redName(const QRect &rect, int row)
 {
-    QImage image = background().copy(rect);
+    QImage image = part(background(), rect);
     QPainter painter(&image);
-    drawName(painter, image.rect(), row, NameRed);
+    drawName(painter, QRect(QPoint(), rect.size()), row, NameRed);
     return image;
 }
 

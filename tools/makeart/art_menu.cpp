@@ -122,7 +122,7 @@ void drawTitle(QPainter &painter)
 
 const QImage &background()
 {
-    static const QImage picture = [] {
+    static DrawnOncePerScale picture([] {
         QImage image = canvas(800, 600);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -149,8 +149,8 @@ const QImage &background()
         // A tray for the round buttons.
         drawPanel(painter, QRectF(604, 536, 178, 61), QColor(0xFF, 0xF8, 0xE1, 235), 30);
         return image;
-    }();
-    return picture;
+    });
+    return picture.get();
 }
 
 QImage smallItem(int index, Look look)
@@ -163,7 +163,7 @@ QImage smallItem(int index, Look look)
     drawEmoji(painter, QRectF(pill.left() + 7, pill.top() + 5, pill.height() - 10, pill.height() - 10),
               QString::fromUtf8(SmallIcons[index]));
     painter.end();
-    return scenery::buttonPicture(face, background().copy(place));
+    return scenery::buttonPicture(face, part(background(), place));
 }
 
 QImage aboutButton(Look look)
@@ -185,7 +185,7 @@ QImage aboutButton(Look look)
     drawEmoji(painter, QRectF(pill.left() + 8, pill.top() + 7, pill.height() - 14, pill.height() - 14),
               QStringLiteral("⭐"));
     painter.end();
-    return scenery::buttonPicture(face, background().copy(AboutButton));
+    return scenery::buttonPicture(face, part(background(), AboutButton));
 }
 
 const Registration pictures({

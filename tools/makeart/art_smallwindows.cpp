@@ -33,7 +33,7 @@ void drawFrame(QPainter &painter, const QSize &size, const QColor &rim)
 // A night-blue banner with a few clouds, for windows with white type on top.
 QImage banner(const QSize &size, const QColor &top, const QColor &bottom, const QColor &rim, bool clouds)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = filled(size, Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scenery::drawSky(painter, QRectF(QPointF(0, 0), size), top, bottom);
@@ -86,7 +86,7 @@ QImage gameOverBackground()
 QImage page(const QString &badge, const QRectF &sheet, const QPointF &closeCentre)
 {
     const QSize size(305, 352);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = filled(size, Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scenery::drawSky(painter, QRectF(QPointF(0, 0), size), palette::Sky, palette::Sky.lighter(135));

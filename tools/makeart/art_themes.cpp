@@ -118,7 +118,7 @@ QImage track()
     // The corners outside the tube show the groove, not the track's colour.
     QPainterPath inside;
     inside.addRoundedRect(tube, 6, 6);
-    return sealTrack(image, inside, background().copy(Track.toRect()));
+    return sealTrack(image, inside, part(background(), Track.toRect()));
 }
 
 // The thumb: a cream knob with three grip lines.

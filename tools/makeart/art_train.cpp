@@ -77,8 +77,8 @@ void drawRailway(QPainter &painter)
 
 const QImage &background()
 {
-    static const QImage picture = [] {
-        QImage image(WindowSize, QImage::Format_ARGB32_Premultiplied);
+    static DrawnOncePerScale picture([] {
+        QImage image = filled(WindowSize, Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         scenery::drawSky(painter, QRectF(QPointF(), QSizeF(WindowSize)), palette::DaySkyTop,
@@ -117,14 +117,14 @@ const QImage &background()
         for (const SpeedAnimal &animal : Animals)
             drawEmoji(painter, animal.place, animal.emoji);
         return image;
-    }();
-    return picture;
+    });
+    return picture.get();
 }
 
 // A lit animal: a sunny glow under it, in full colour, over the sheet beneath.
 QImage speedHighlight(const SpeedAnimal &animal)
 {
-    QImage image = background().copy(animal.place);
+    QImage image = part(background(), animal.place);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(), QSizeF(animal.place.size()));
@@ -314,8 +314,7 @@ QImage trainFrame(int frame)
 // 65 x 50 window, so the face is drawn tall here to come out round there.
 QImage face(bool smile)
 {
-    QImage image(FaceSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(palette::Paper);
+    QImage image = filled(FaceSize, palette::Paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor fill = smile ? palette::Sun : palette::Coral;
@@ -350,8 +349,7 @@ QImage face(bool smile)
 // The round pause and play buttons, on the tray's cream.
 QImage roundOnTray(const QColor &fill, Look look, void (*symbol)(QPainter &, const QRectF &))
 {
-    QImage beneath(45, 45, QImage::Format_ARGB32_Premultiplied);
-    beneath.fill(palette::Cream);
+    const QImage beneath = filled(QSize(45, 45), palette::Cream);
     return scenery::buttonPicture(roundButton(fill, look, symbol), beneath);
 }
 

@@ -69,7 +69,7 @@ void drawHole(QPainter &painter, const QPointF &topLeft)
 
 const QImage &background()
 {
-    static const QImage picture = [] {
+    static DrawnOncePerScale picture([] {
         QImage image = canvas(WindowSize.width(), WindowSize.height());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -126,15 +126,15 @@ const QImage &background()
 
         drawPanel(painter, ButtonTray, QColor(0xFF, 0xF8, 0xE1, 225), 26);
         return image;
-    }();
-    return picture;
+    });
+    return picture.get();
 }
 
 // The slider's track: a groove with a tick for every second from 5 to 20,
 // the longer ones at 5, 10, 15 and 20.
 QImage track()
 {
-    QImage image(TrackSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = filled(TrackSize, Qt::transparent);
     image.fill(palette::Paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -180,7 +180,7 @@ QImage thumb()
 // paper, so that it covers the box where it lies.
 QImage checkMark()
 {
-    QImage image = background().copy(QRect(QPoint(192, 180), CheckSize));
+    QImage image = part(background(), QRect(QPoint(192, 180), CheckSize));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath tick;
@@ -195,7 +195,7 @@ QImage checkMark()
 // The dot of the chosen repeat mode: a shiny coral ball on the well's floor.
 QImage modeDot()
 {
-    QImage image = background().copy(QRect(QPoint(67, 249), DotSize));
+    QImage image = part(background(), QRect(QPoint(67, 249), DotSize));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF ball(0.5, 0.5, DotSize.width() - 1, DotSize.height() - 1);
@@ -221,7 +221,7 @@ QImage startButton(Look look)
     painter.drawRoundedRect(QRectF(pill.left() + 10, pill.top() + 3, pill.width() - 20, pill.height() * 0.3), 4,
                             4);
     painter.end();
-    return scenery::buttonPicture(face, background().copy(StartButton));
+    return scenery::buttonPicture(face, part(background(), StartButton));
 }
 
 const Registration pictures({

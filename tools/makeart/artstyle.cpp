@@ -32,11 +32,53 @@ Registration::Registration(std::initializer_list<Picture> pictures)
         Registry::add(p);
 }
 
+namespace {
+int currentScale = 1;
+} // namespace
+
+void setScale(int scale)
+{
+    currentScale = scale;
+}
+
+int scale()
+{
+    return currentScale;
+}
+
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    return filled(QSize(width, height), Qt::transparent);
+}
+
+QImage filled(const QSize &size, const QColor &fill)
+{
+    QImage image(size * currentScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(currentScale);
+    image.fill(fill);
     return image;
+}
+
+QImage part(const QImage &picture, const QRect &rect)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)), rect.size() * ratio);
+    QImage cut = picture.copy(pixels);
+    cut.setDevicePixelRatio(ratio);
+    return cut;
+}
+
+QSize sizeOf(const QImage &picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+const QImage &DrawnOncePerScale::get()
+{
+    auto found = m_drawn.find(currentScale);
+    if (found == m_drawn.end())
+        found = m_drawn.emplace(currentScale, m_draw()).first;
+    return found->second;
 }
 
 void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal radius)
@@ -149,13 +191,14 @@ void drawGlossyShape(QPainter &painter, const QPainterPath &outline, const QColo
 
 QImage sealTrack(const QImage &track, const QPainterPath &tube, const QImage &ground)
 {
-    QImage inside = canvas(track.width(), track.height());
+    QImage inside = canvas(sizeOf(track).width(), sizeOf(track).height());
     {
         QPainter painter(&inside);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(tube, Qt::black);
     }
-    QImage sealed = ground.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(track.rect());
+    QImage sealed =
+        part(ground.convertToFormat(QImage::Format_ARGB32_Premultiplied), QRect(QPoint(), sizeOf(track)));
     {
         QPainter painter(&sealed);
         painter.drawImage(0, 0, track);
@@ -177,7 +220,10 @@ void drawEmoji(QPainter &painter, const QRectF &target, const QString &emoji)
 {
     QFont font(QStringLiteral("Noto Color Emoji"));
     font.setPixelSize(109);
-    QImage glyph = canvas(136, 128);
+    // The font's own bitmap size, whatever the scale: the glyph is only ever
+    // drawn smaller than this.
+    QImage glyph(136, 128, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
     {
         QPainter p(&glyph);
         p.setFont(font);

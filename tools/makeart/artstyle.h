@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 // The one look of the program's art (see docs/art.md): a bright sky, sunny
 // yellow and fresh green over soft cream, rounded shapes with a darker rim
@@ -54,8 +55,32 @@ struct Registration
     explicit Registration(std::initializer_list<Picture> pictures);
 };
 
-// A transparent image to draw on.
+// The scale the pictures are drawn at: 1 for "name.png", 2 for the
+// "name@2x.png" that screens of twice the pixel density show. Every size and
+// place the art names is in the program's pixels, as at scale 1; a picture
+// made here carries the scale as its device pixel ratio, so a painter on it
+// draws in those pixels.
+void setScale(int scale);
+int scale();
+// A transparent image to draw on, at the current scale.
 QImage canvas(int width, int height);
+// An image of the given size filled with `fill`, at the current scale.
+QImage filled(const QSize &size, const QColor &fill);
+// The part of a picture that lies at `rect`, in the program's pixels.
+QImage part(const QImage &picture, const QRect &rect);
+// A picture's size in the program's pixels.
+QSize sizeOf(const QImage &picture);
+// A picture that others are cut from, drawn once for each scale.
+class DrawnOncePerScale
+{
+public:
+    explicit DrawnOncePerScale(std::function<QImage()> draw) : m_draw(std::move(draw)) {}
+    const QImage &get();
+
+private:
+    std::function<QImage()> m_draw;
+    std::map<int, QImage> m_drawn;
+};
 // A rounded panel with the program's rim and top light.
 void drawPanel(QPainter &painter, const QRectF &rect, const QColor &fill, qreal radius);
 // A round button face (45 x 45 buttons) in one of its three looks.

@@ -1,4 +1,6 @@
-// Draws every picture of the program's art into <program folder>/pictures.
+// Draws every picture of the program's art into <program folder>/pictures:
+// "name.png", and "name@2x.png" at twice its size for screens of twice the
+// pixel density (the program picks one by the screen's device pixel ratio).
 //   makeart <output folder>
 
 #include "artstyle.h"
@@ -19,11 +21,16 @@ int main(int argc, char *argv[])
     const QDir output(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(output.path());
     int failures = 0;
-    for (const art::Picture &picture : art::Registry::all()) {
-        const QImage image = picture.draw();
-        if (image.isNull() || !image.save(output.filePath(picture.name + QStringLiteral(".png")))) {
-            std::fprintf(stderr, "makeart: cannot draw %s\n", qPrintable(picture.name));
-            ++failures;
+    for (const int scale : {1, 2}) {
+        art::setScale(scale);
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        for (const art::Picture &picture : art::Registry::all()) {
+            const QImage image = picture.draw();
+            if (image.isNull() || !image.save(output.filePath(picture.name + suffix))) {
+                std::fprintf(stderr, "makeart: cannot draw %s%s\n", qPrintable(picture.name),
+                             qPrintable(suffix));
+                ++failures;
+            }
         }
     }
     std::printf("makeart: %lld pictures\n", qlonglong(art::Registry::all().size()));

@@ -1,6 +1,7 @@
 #include "core/character/characterballoon.h"
 
 #include "core/character/characterart.h"
+#include "core/character/characterplatform.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -40,11 +41,9 @@ QPainterPath balloonPath(const QRectF &body, const QPointF &tip, qreal inset)
 
 } // namespace
 
-CharacterBalloon::CharacterBalloon(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                          | Qt::WindowTransparentForInput)
+CharacterBalloon::CharacterBalloon(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    characterplatform::prepare(this);
     setWindowTitle(QStringLiteral("Merlin"));
 }
 
@@ -94,12 +93,25 @@ void CharacterBalloon::layOut(const QRect &character)
     setMask(QRegion(m_outline.toFillPolygon().toPolygon()));
 }
 
+void CharacterBalloon::showEvent(QShowEvent *event)
+{
+    characterplatform::findOwner(this);
+    QWidget::showEvent(event);
+}
+
 void CharacterBalloon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), characterart::Outline);
     painter.setPen(Qt::NoPen);
+    // Shaped, the window's mask cuts the rim out of a filled window; unshaped,
+    // the rim is drawn on transparency.
+    if (characterplatform::shapedWindows()) {
+        painter.fillRect(rect(), characterart::Outline);
+    } else {
+        painter.setBrush(characterart::Outline);
+        painter.drawPath(m_outline);
+    }
     painter.setBrush(Paper);
     painter.drawPath(m_inner);
     painter.setPen(characterart::Robe);

@@ -2,6 +2,7 @@
 
 #include "core/character/characteranimations.h"
 #include "core/character/characterart.h"
+#include "core/character/characterplatform.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -16,30 +17,38 @@ constexpr qsizetype FramesKept = characteranimations::RestLoop / characteranimat
 
 } // namespace
 
-CharacterWindow::CharacterWindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                          | Qt::WindowTransparentForInput),
-      m_frames(FramesKept)
+CharacterWindow::CharacterWindow(QWidget *parent) : QWidget(parent), m_frames(FramesKept)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Each frame covers the whole window.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    characterplatform::prepare(this);
+    // Each frame covers the whole of a shaped window.
+    if (characterplatform::shapedWindows())
+        setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(characterart::Size);
     setWindowTitle(QStringLiteral("Merlin"));
-    const Frame first = draw(m_pose);
+    m_ratio = devicePixelRatioF();
+    const Frame first = draw(m_pose, m_ratio);
     m_picture = first.picture;
     m_shape = first.shape;
     setMask(m_shape);
 }
 
-CharacterWindow::Frame CharacterWindow::draw(const CharacterPose &pose)
+CharacterWindow::Frame CharacterWindow::draw(const CharacterPose &pose, qreal ratio)
 {
     const QImage figure = characterart::picture(pose);
     Frame frame;
-    // The soft edges of the outline fall on the dark rim the window is filled with.
-    frame.picture = QImage(figure.size(), QImage::Format_RGB32);
-    frame.picture.fill(characterart::Outline);
-    QPainter(&frame.picture).drawImage(0, 0, figure);
+    // As many pixels as the screen shows of the window, for a sharp figure
+    // on dense screens. Shaped, the soft edges of the outline fall on the
+    // dark rim the window is filled with; unshaped, on transparency.
+    const bool shaped = characterplatform::shapedWindows();
+    frame.picture = QImage(characterart::Size * ratio,
+                           shaped ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    frame.picture.setDevicePixelRatio(ratio);
+    frame.picture.fill(shaped ? characterart::Outline : QColor(Qt::transparent));
+    {
+        QPainter painter(&frame.picture);
+        characterart::paint(painter, pose);
+    }
+    // The shape is cut in the window's own pixels.
     frame.shape = QRegion(QBitmap::fromImage(figure.createAlphaMask()));
     // An empty mask would show the whole window: keep one pixel instead.
     if (frame.shape.isEmpty())
@@ -52,9 +61,14 @@ void CharacterWindow::setPose(const CharacterPose &pose)
     if (pose == m_pose)
         return;
     m_pose = pose;
+    // Moved to a screen of another pixel density: the poses are drawn anew.
+    if (devicePixelRatioF() != m_ratio) {
+        m_ratio = devicePixelRatioF();
+        m_frames.clear();
+    }
     Frame *frame = m_frames.object(pose);
     if (!frame) {
-        frame = new Frame(draw(pose));
+        frame = new Frame(draw(pose, m_ratio));
         m_frames.insert(pose, frame);
     }
     // Poses that differ by less than a pixel look the same: nothing to paint.
@@ -69,7 +83,17 @@ void CharacterWindow::setPose(const CharacterPose &pose)
     update();
 }
 
+void CharacterWindow::showEvent(QShowEvent *event)
+{
+    characterplatform::findOwner(this);
+    QWidget::showEvent(event);
+}
+
 void CharacterWindow::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, m_picture);
+    QPainter painter(this);
+    // A see-through window shows each pose alone, not over the one before.
+    if (!characterplatform::shapedWindows())
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, m_picture);
 }

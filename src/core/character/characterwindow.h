@@ -23,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // A pose drawn on the window's rim colour, and the outline it cuts.
@@ -31,11 +32,13 @@ private:
         QImage picture;
         QRegion shape;
     };
-    static Frame draw(const CharacterPose &pose);
+    static Frame draw(const CharacterPose &pose, qreal ratio);
 
     // The poses drawn so far: the rest loop and the recent animations.
     QCache<CharacterPose, Frame> m_frames;
     CharacterPose m_pose;
     QImage m_picture;
     QRegion m_shape;
+    // The device pixel ratio the frames were drawn at.
+    qreal m_ratio = 1.0;
 };
