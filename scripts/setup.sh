@@ -44,5 +44,7 @@ generator=(-G Ninja)
 if [ -f "$build/CMakeCache.txt" ]; then
     generator=()
 fi
+# Compiled objects are found again by ccache whichever folder holds the checkout.
+export CCACHE_BASEDIR="$here"
 cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
