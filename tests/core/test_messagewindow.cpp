@@ -90,24 +90,43 @@ void TestMessageWindow::buttonAnswers()
 void TestMessageWindow::keysAnswer_data()
 {
     QTest::addColumn<Buttons>("buttons");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<Answer>("answer");
     const Buttons yesNo = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("Escape: No") << yesNo << int(Qt::Key_Escape) << QMessageBox::No;
-    QTest::newRow("Enter: Yes") << yesNo << int(Qt::Key_Return) << QMessageBox::Yes;
-    QTest::newRow("Escape on OK: OK") << Buttons(QMessageBox::Ok) << int(Qt::Key_Escape) << QMessageBox::Ok;
+    const Buttons yesNoCancel = yesNo | QMessageBox::Cancel;
+    QTest::newRow("Escape: No") << yesNo << QList<int>{Qt::Key_Escape} << QMessageBox::No;
+    QTest::newRow("Escape: Cancel before No") << yesNoCancel << QList<int>{Qt::Key_Escape} << QMessageBox::Cancel;
+    QTest::newRow("Enter: Yes") << yesNo << QList<int>{Qt::Key_Return} << QMessageBox::Yes;
+    QTest::newRow("Enter of the number pad: Yes") << yesNo << QList<int>{Qt::Key_Enter} << QMessageBox::Yes;
+    QTest::newRow("Space: Yes") << yesNo << QList<int>{Qt::Key_Space} << QMessageBox::Yes;
+    QTest::newRow("Escape on OK: OK") << Buttons(QMessageBox::Ok) << QList<int>{Qt::Key_Escape} << QMessageBox::Ok;
+    QTest::newRow("Tab, Enter: No") << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Return} << QMessageBox::No;
+    QTest::newRow("Tab, Space: No") << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Space} << QMessageBox::No;
+    QTest::newRow("Tab twice comes round to Yes")
+        << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << QMessageBox::Yes;
+    QTest::newRow("Shift+Tab goes back to the last")
+        << yesNoCancel << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << QMessageBox::Cancel;
+    QTest::newRow("Escape after Tab still gives No")
+        << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << QMessageBox::No;
 }
 
+// Keys as the user types them: each goes to the widget that has the focus.
 void TestMessageWindow::keysAnswer()
 {
     QFETCH(Buttons, buttons);
-    QFETCH(int, key);
+    QFETCH(QList<int>, keys);
     QFETCH(Answer, answer);
     MessageWindow window(QMessageBox::Question, QString(), QStringLiteral("Question"), buttons);
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::keyClick(&window, Qt::Key(key));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(QApplication::focusWidget());
+    for (const int key : std::as_const(keys)) {
+        QVERIFY(window.isVisible());
+        const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
+    }
     QCOMPARE(window.answer(), answer);
     QVERIFY(window.isHidden());
 }
