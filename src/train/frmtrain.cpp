@@ -294,6 +294,12 @@ void frmtrain::gunshot()
 
 bool frmtrain::keyPressed(const QKeyEvent &event)
 {
+    // Escape asks whether to leave, as the close button does.
+    if (event.key() == Qt::Key_Escape) {
+        if (!event.isAutoRepeat())
+            cmdClose_MouseUp();
+        return true;
+    }
     if (event.key() != Qt::Key_Space)
         return false;
     // A held space bar toggles once, not with every repeat.
