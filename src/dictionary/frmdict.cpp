@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,6 +133,10 @@ frmDict::frmDict(Services &services, QWidget *parent)
     connect(Text1, &QLineEdit::textChanged, this, &frmDict::Text1_Change);
     connect(DataList1, &QListView::clicked, this, &frmDict::DataList1_Click);
     connect(DataList1, &QListView::doubleClicked, this, &frmDict::DataList1_DblClick);
+    // The shown word follows the current row, also when the arrow keys move it.
+    connect(DataList1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &entry) { DataList1_Click(entry); });
+    DataList1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmDict::speakTranslation);
     connect(cmdAgent, &kontura::cmdGrafButton::MouseUp, this, &frmDict::cmdAgent_MouseUp);
     // Enter in the search box is no press of the speak button.
@@ -140,6 +145,8 @@ frmDict::frmDict(Services &services, QWidget *parent)
         speaks->setCursor(Qt::WhatsThisCursor);
         speaks->installEventFilter(this);
     }
+    // Letters typed as soon as the window opens go into the search.
+    Text1->setFocus();
 }
 
 frmDict::~frmDict()
@@ -255,6 +262,14 @@ void frmDict::cmdAgent_MouseUp()
 
 bool frmDict::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the list speaks the current word, as a double click does.
+    if (watched == DataList1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DataList1_DblClick(DataList1->currentIndex());
+            return true;
+        }
+    }
     if ((watched == Picture1 || watched == Label1) && event->type() == QEvent::MouseButtonRelease) {
         const auto *release = static_cast<QMouseEvent *>(event);
         if (release->button() == Qt::LeftButton && static_cast<QWidget *>(watched)->rect().contains(release->position().toPoint()))
