@@ -30,12 +30,17 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
 // The rows a search reads before the list shows: a page of the list and
 // more. The rest follow while the user is idle.
 constexpr int FirstPageRows = 64;
+
+constexpr QSize FlagSize(40, 17);
+constexpr int FlagRoom = 8; // pixels above and below a flag in the pop-up, together
 
 // The two kinds of control only the Dictionary has: the frame around the
 // word's picture and translation, and the picture box, which shows a picture
@@ -75,9 +80,15 @@ void fillPicker(QComboBox *picker)
 {
     picker->clear();
     picker->setEditable(false);
-    picker->setIconSize(QSize(40, 17));
-    for (const QString &code : dictionaryrules::PickerOrder)
+    picker->setIconSize(FlagSize);
+    // Rows of the pop-up with room above and below each flag, so that the
+    // pop-up's edge cuts none of them.
+    picker->setItemDelegate(new QStyledItemDelegate(picker));
+    for (const QString &code : dictionaryrules::PickerOrder) {
         picker->addItem(QIcon(flagPicture(languages::flagIndex(code))), QString(), code);
+        picker->setItemData(picker->count() - 1, QSize(FlagSize.width(), FlagSize.height() + FlagRoom),
+                            Qt::SizeHintRole);
+    }
 }
 
 } // namespace
@@ -126,6 +137,10 @@ frmDict::frmDict(Services &services, QWidget *parent)
     m_words->setCharset(languages::charsetOf(sourceCode()));
     m_words->refill();
     DataList1->setModel(m_words);
+    // The list nearly always holds more words than it shows; with its
+    // scroll bar always there, the room for the words does not change as
+    // rows arrive, and a horizontal bar shows only for a word wider than it.
+    DataList1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Only what the user does below runs a search: choosing the items above did not.
     connect(ImageCombo1, &QComboBox::activated, this, &frmDict::ImageCombo1_Click);
