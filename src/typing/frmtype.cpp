@@ -53,6 +53,8 @@ constexpr int ShownAnswerHold = 1000;
 constexpr double SmallestQuestionSize = 9.0;
 constexpr double SmallestCaptionSize = 7.5;
 constexpr int CaptionGap = 2;
+// Free pixels on either side of a button's caption.
+constexpr int ButtonMargin = 8;
 constexpr double SmallestAnswerSize = 8.0;
 // The answer box's frame and inner margins on both sides.
 constexpr int AnswerMargins = 12;
@@ -230,17 +232,23 @@ void frmType::setCaptions()
     if (timeLimit->width() > room) {
         timeLimit->setWordWrap(true);
         timeLimit->resize(room, require<QLabel>(QStringLiteral("Label2"))->y() - timeLimit->y());
-        fitWrappedTextToLabel(timeLimit, SmallestCaptionSize);
     }
-    for (const char *name : {"lblQuestion", "lblTry", "lblFound"})
-        fitTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
-    for (const char *name : {"Label2", "lblMethod1", "lblMethod2", "lblMethod3"})
+    // The two switches' captions, and the three counters' captions, each
+    // share one size; the repeat modes keep sizes of their own.
+    fitTextsToLabels({timeLimit, require<QLabel>(QStringLiteral("Label2"))}, SmallestCaptionSize);
+    fitTextsToLabels({require<QLabel>(QStringLiteral("lblQuestion")), require<QLabel>(QStringLiteral("lblTry")),
+                      require<QLabel>(QStringLiteral("lblFound"))},
+                     SmallestCaptionSize);
+    for (const char *name : {"lblMethod1", "lblMethod2", "lblMethod3"})
         fitWrappedTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {
         const QString caption = typingtexts::startCaption(primary);
         if (!caption.isEmpty())
             start->setCaption(caption);
         setCharset(start, m_primaryCharset);
+        // Start and Stop at one size, clear of the button's rim.
+        fitButtonCaptions(start, {start->Caption(), typingtexts::stopCaption(primary)}, ButtonMargin,
+                          SmallestCaptionSize);
     }
 }
 
@@ -406,6 +414,9 @@ void frmType::StartDrill()
         reject();
         return;
     }
+    // The counter is sized once for its widest text, the last position.
+    m_lblQNum->setText(QStringLiteral("%1/%1").arg(count));
+    fitTextToLabel(m_lblQNum, SmallestCaptionSize);
     m_lblQNum->setText(QStringLiteral("1/") + QString::number(count));
     m_Running = true;
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {

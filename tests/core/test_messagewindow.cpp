@@ -4,6 +4,9 @@
 #include "fixture.h"
 #include "pointer.h"
 
+#include "kontura/cmdgrafbutton.h"
+
+#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +31,8 @@ private slots:
     void standInClosesWhenAnswered();
     void fittedLabelGetsItsSizeBack();
     void fittedWrappedLabel();
+    void groupOfCaptionsSharesOneSize();
+    void buttonCaptionsKeepAMargin();
 
 private:
     std::unique_ptr<TestServices> m_services; // the program's pictures and fonts
@@ -211,10 +216,73 @@ void TestMessageWindow::fittedWrappedLabel()
     label.setText(QStringLiteral("Plazo"));
     fitWrappedTextToLabel(&label, 6);
     QCOMPARE(label.font().pointSizeF(), 9.0);
-    // A word wider than the label shrinks until it fits on its line.
+    // A word wider than the label shrinks so that it fits on its line, but
+    // never below 9 pixels, whatever smallest size the caller allows.
     label.setText(QStringLiteral("Wiederholungsaufgabe"));
-    fitWrappedTextToLabel(&label, 4);
-    QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= label.width());
+    fitWrappedTextToLabel(&label, 2);
+    QVERIFY(label.font().pointSizeF() < 9);
+    QVERIFY(label.font().pointSizeF() >= smallestReadablePointSize());
+    QVERIFY(QFontInfo(label.font()).pixelSize() >= 9);
+    label.setText(QStringLiteral("Wiede"));
+    fitWrappedTextToLabel(&label, 2);
+    QCOMPARE(label.font().pointSizeF(), 9.0);
+}
+
+// Captions of one group take one size: the smallest that lets each fit.
+void TestMessageWindow::groupOfCaptionsSharesOneSize()
+{
+    QWidget window;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    QList<QLabel *> labels;
+    for (const QString &text : {QStringLiteral("Вопрос:"), QStringLiteral("Неправильно:"), QStringLiteral("Правильно:")}) {
+        auto *label = new QLabel(text, &window);
+        label->setFont(font);
+        label->resize(100, 21);
+        labels << label;
+    }
+    fitTextsToLabels(labels, 7.5);
+    const double shared = labels.first()->font().pointSizeF();
+    QVERIFY(shared < 12);
+    for (QLabel *label : std::as_const(labels)) {
+        QCOMPARE(label->font().pointSizeF(), shared);
+        QVERIFY(label->font().bold());
+        QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width());
+    }
+    // The longest caption just fits: a quarter point more and it would not.
+    QFont larger = labels.at(1)->font();
+    larger.setPointSizeF(shared + 0.25);
+    QVERIFY(QFontMetricsF(larger).horizontalAdvance(labels.at(1)->text()) > labels.at(1)->contentsRect().width() - 2);
+    // Without the longest caption the group grows again, still at one size.
+    labels.at(1)->setText(QStringLiteral("Ой:"));
+    fitTextsToLabels(labels, 7.5);
+    const double again = labels.first()->font().pointSizeF();
+    QVERIFY(again > shared);
+    for (QLabel *label : std::as_const(labels))
+        QCOMPARE(label->font().pointSizeF(), again);
+}
+
+// Start and Stop of one button at one size, clear of the button's rim.
+void TestMessageWindow::buttonCaptionsKeepAMargin()
+{
+    QWidget window;
+    auto *button = new kontura::cmdGrafButton(&window);
+    button->setPictureUp(QPixmap(91, 35));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    button->setFont(font);
+    button->setCaption(QStringLiteral("Commencer"));
+    const int margin = 8;
+    fitButtonCaptions(button, {QStringLiteral("Commencer"), QStringLiteral("Arrêter")}, margin, 7.5);
+    const QFontMetricsF metrics(button->Font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("Commencer")) <= button->width() - 2 * margin);
+    QVERIFY(button->Font().pointSizeF() <= 12);
+    QVERIFY(button->Font().bold());
+    // Short captions keep the button's own size.
+    fitButtonCaptions(button, {QStringLiteral("Start"), QStringLiteral("Stop")}, margin, 7.5);
+    QCOMPARE(button->Font().pointSizeF(), 12.0);
 }
 
 QTEST_MAIN(TestMessageWindow)
