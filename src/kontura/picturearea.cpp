@@ -14,10 +14,10 @@ namespace kontura {
 namespace {
 
 constexpr QSize newAreaSize{49, 25};
-// The focus ring: a navy edge with a sunny yellow band inside it, seen on
-// light and dark pictures alike.
-constexpr int RingEdge = 1;
-constexpr int RingWidth = 3;
+// The focus ring: a navy edge two pixels wide, which shows on the program's
+// yellow, white and coloured buttons alike, with a sunny yellow band inside.
+constexpr int RingEdge = 2;
+constexpr int RingWidth = 4;
 const QColor RingNavy(0x1A, 0x23, 0x7E);
 const QColor RingYellow(0xFF, 0xD5, 0x4F);
 
