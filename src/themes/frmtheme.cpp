@@ -171,6 +171,8 @@ void frmTheme::buildGrid(int charset)
     for (const Tile &tile : std::as_const(m_tiles))
         names << tile.lblTheme;
     fitTextsToLabels(names, SmallestNameSize);
+    for (QLabel *name : std::as_const(names))
+        elideTextToLabel(name);
 
     const int height = themegrid::gridHeight(themeCount());
     m_picture2->setGeometry(0, 0, int(std::ceil(themegrid::GridWidth / double(TwipsPerPixel))),

@@ -32,6 +32,7 @@ private slots:
     void fittedLabelGetsItsSizeBack();
     void fittedWrappedLabel();
     void groupOfCaptionsSharesOneSize();
+    void tooLongCaptionIsElided();
     void buttonCaptionsKeepAMargin();
 
 private:
@@ -261,6 +262,24 @@ void TestMessageWindow::groupOfCaptionsSharesOneSize()
     QVERIFY(again > shared);
     for (QLabel *label : std::as_const(labels))
         QCOMPARE(label->font().pointSizeF(), again);
+}
+
+// A caption too long even at the smallest size ends in an ellipsis and
+// shows whole as its tooltip; one that fits is left alone.
+void TestMessageWindow::tooLongCaptionIsElided()
+{
+    QLabel label;
+    label.resize(60, 17);
+    label.setText(QStringLiteral("Кот"));
+    elideTextToLabel(&label);
+    QCOMPARE(label.text(), QStringLiteral("Кот"));
+    QVERIFY(label.toolTip().isEmpty());
+    const QString name = QStringLiteral("Насекомые и мелкие животные");
+    label.setText(name);
+    elideTextToLabel(&label);
+    QVERIFY(label.text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= label.width());
+    QCOMPARE(label.toolTip(), name);
 }
 
 // Start and Stop of one button at one size, clear of the button's rim.

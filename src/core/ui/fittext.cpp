@@ -105,6 +105,17 @@ void fitTextsToLabels(const QList<QLabel *> &labels, double smallestPointSize)
     }
 }
 
+void elideTextToLabel(QLabel *label)
+{
+    const QString text = label->text();
+    const int room = label->contentsRect().width() - 2;
+    const QFontMetricsF metrics(label->font());
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    label->setToolTip(text);
+    label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+}
+
 void fitButtonCaptions(kontura::cmdGrafButton *button, const QStringList &captions, int margin,
                        double smallestPointSize)
 {

@@ -33,6 +33,10 @@ void fitWrappedTextToLabel(QLabel *label, double smallestPointSize);
 // all take the smallest of those sizes, so none looks shrunk beside another.
 void fitTextsToLabels(const QList<QLabel *> &labels, double smallestPointSize);
 
+// A text that is still wider than its label at the label's size is cut
+// with an ellipsis; the whole text shows as the label's tooltip.
+void elideTextToLabel(QLabel *label);
+
 // The captions a picture button shows in turn (Start and Stop) at one size,
 // the largest from the button's design size down at which each leaves
 // `margin` pixels free on either side.
