@@ -173,14 +173,12 @@ void frmPractice::setCaptions()
     }
     if (QLabel *count = label(QStringLiteral("lblNumWords")))
         count->setText(captions.countPrefix + QString::number(m_wordCount));
-    if (QLabel *found = label(QStringLiteral("lblFound"))) {
-        found->setText(captions.found);
-        fitTextToLabel(found, SmallestCaptionSize);
-    }
-    if (QLabel *wrong = label(QStringLiteral("lblTry"))) {
-        wrong->setText(captions.wrong);
-        fitTextToLabel(wrong, SmallestCaptionSize);
-    }
+    // The two counters' captions share one size.
+    QLabel *found = require<QLabel>(QStringLiteral("lblFound"));
+    QLabel *wrong = require<QLabel>(QStringLiteral("lblTry"));
+    found->setText(captions.found);
+    wrong->setText(captions.wrong);
+    fitTextsToLabels({found, wrong}, SmallestCaptionSize);
 }
 
 // The viewport, the card area inside it, the scroll track, and the counter

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,12 +31,17 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
 // The rows a search reads before the list shows: a page of the list and
 // more. The rest follow while the user is idle.
 constexpr int FirstPageRows = 64;
+
+constexpr QSize FlagSize(40, 17);
+constexpr int FlagRoom = 8; // pixels above and below a flag in the pop-up, together
 
 // The two kinds of control only the Dictionary has: the frame around the
 // word's picture and translation, and the picture box, which shows a picture
@@ -65,9 +71,15 @@ void fillPicker(QComboBox *picker)
 {
     picker->clear();
     picker->setEditable(false);
-    picker->setIconSize(QSize(40, 17));
-    for (const QString &code : dictionaryrules::PickerOrder)
+    picker->setIconSize(FlagSize);
+    // Rows of the pop-up with room above and below each flag, so that the
+    // pop-up's edge cuts none of them.
+    picker->setItemDelegate(new QStyledItemDelegate(picker));
+    for (const QString &code : dictionaryrules::PickerOrder) {
         picker->addItem(QIcon(flagPicture(languages::flagIndex(code))), QString(), code);
+        picker->setItemData(picker->count() - 1, QSize(FlagSize.width(), FlagSize.height() + FlagRoom),
+                            Qt::SizeHintRole);
+    }
 }
 
 } // namespace
@@ -116,6 +128,10 @@ frmDict::frmDict(Services &services, QWidget *parent)
     m_words->setCharset(languages::charsetOf(sourceCode()));
     m_words->refill();
     DataList1->setModel(m_words);
+    // The list nearly always holds more words than it shows; with its
+    // scroll bar always there, the room for the words does not change as
+    // rows arrive, and a horizontal bar shows only for a word wider than it.
+    DataList1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Only what the user does below runs a search: choosing the items above did not.
     connect(ImageCombo1, &QComboBox::activated, this, &frmDict::ImageCombo1_Click);
@@ -123,6 +139,10 @@ frmDict::frmDict(Services &services, QWidget *parent)
     connect(Text1, &QLineEdit::textChanged, this, &frmDict::Text1_Change);
     connect(DataList1, &QListView::clicked, this, &frmDict::DataList1_Click);
     connect(DataList1, &QListView::doubleClicked, this, &frmDict::DataList1_DblClick);
+    // The shown word follows the current row, also when the arrow keys move it.
+    connect(DataList1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &entry) { DataList1_Click(entry); });
+    DataList1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmDict::speakTranslation);
     connect(cmdAgent, &kontura::cmdGrafButton::MouseUp, this, &frmDict::cmdAgent_MouseUp);
     // Enter in the search box is no press of the speak button.
@@ -131,6 +151,8 @@ frmDict::frmDict(Services &services, QWidget *parent)
         speaks->setCursor(Qt::WhatsThisCursor);
         speaks->installEventFilter(this);
     }
+    // Letters typed as soon as the window opens go into the search.
+    Text1->setFocus();
 }
 
 frmDict::~frmDict()
@@ -249,6 +271,14 @@ void frmDict::cmdAgent_MouseUp()
 
 bool frmDict::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the list speaks the current word, as a double click does.
+    if (watched == DataList1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DataList1_DblClick(DataList1->currentIndex());
+            return true;
+        }
+    }
     if ((watched == Picture1 || watched == Label1) && event->type() == QEvent::MouseButtonRelease) {
         const auto *release = static_cast<QMouseEvent *>(event);
         if (release->button() == Qt::LeftButton && static_cast<QWidget *>(watched)->rect().contains(release->position().toPoint()))

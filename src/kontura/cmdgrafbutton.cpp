@@ -108,7 +108,10 @@ MouseArgs mouseArgs(const QMouseEvent *event, Qt::MouseButtons buttons)
 cmdGrafButton::cmdGrafButton(QWidget *parent) : QWidget(parent), pic(new PictureArea(this))
 {
     pic->setMouseTracking(true);
-    pic->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click leaves the focus in the host's text box.
+    pic->setFocusPolicy(Qt::TabFocus);
+    // A host that gives the button the focus gives it to the inner area.
+    setFocusProxy(pic);
     pic->installEventFilter(this);
     resize(pic->size());
     // A new button: the looks' colours start from the inner area's text
@@ -431,8 +434,15 @@ bool cmdGrafButton::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         if (!pic->isEnabled())
             return false;
-        handleKey(static_cast<QKeyEvent *>(event));
-        return true;
+        return handleKey(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+        pic->update();
+        return false;
+    case QEvent::FocusOut:
+        // A key held while the focus went elsewhere presses nothing.
+        dropKeyPress();
+        pic->update();
+        return false;
     case QEvent::Hide:
         // A hidden button gives the pointer back and shows its up look
         // when it reappears.
@@ -442,6 +452,7 @@ bool cmdGrafButton::eventFilter(QObject *watched, QEvent *event)
             RedrawCaption(m_foreColor);
         }
         releaseCapture();
+        dropKeyPress();
         m_pressed = false;
         return false;
     default:
@@ -487,12 +498,8 @@ bool cmdGrafButton::handleMouse(QMouseEvent *event)
         m_pressSeen = true;
         MouseArgs args = mouseArgs(event, event->button());
         emit MouseDown(args.button, args.shift, args.x, args.y);
-        if (!self)
-            return true;
-        showPicture(m_down);
-        ApplyShape();
-        RedrawCaption(m_foreColorDown);
-        m_pressed = true;
+        if (self)
+            showDownLook();
         return true;
     }
     case QEvent::MouseMove: {
@@ -512,10 +519,7 @@ bool cmdGrafButton::handleMouse(QMouseEvent *event)
         emit MouseUp(args.button, args.shift, args.x, args.y);
         if (!self)
             return true;
-        showPicture(m_up);
-        ApplyShape();
-        RedrawCaption(m_foreColor);
-        m_pressed = false;
+        showUpLook();
         if (click)
             emit Click();
         return true;
@@ -556,21 +560,103 @@ void cmdGrafButton::TrackMouse(float X, float Y)
         RedrawCaption(m_foreColorMove);
 }
 
-void cmdGrafButton::handleKey(QKeyEvent *event)
+namespace {
+
+bool movesFocus(const QKeyEvent *event)
 {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    return tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool pressesButton(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+// Returns whether the key stays with the button; Tab and the keys the button
+// does not act on go on (to Qt's focus chain and to the host).
+bool cmdGrafButton::handleKey(QKeyEvent *event)
+{
+    if (movesFocus(event))
+        return false;
     qint16 code = keyCode(event->key());
     qint16 shift = shiftCode(event->modifiers());
-    if (event->type() == QEvent::KeyRelease) {
-        if (!event->isAutoRepeat())
-            emit KeyUp(code, shift);
-        return;
-    }
+    const bool pressKey = pressesButton(event);
     QPointer<cmdGrafButton> self(this);
+    if (event->type() == QEvent::KeyRelease) {
+        if (event->isAutoRepeat())
+            return pressKey;
+        emit KeyUp(code, shift);
+        if (self && pressKey && m_pressKey == event->key())
+            releaseByKey(shift);
+        return pressKey;
+    }
     emit KeyDown(code, shift);
     if (self && !event->text().isEmpty()) {
         qint16 ascii = qint16(event->text().at(0).unicode());
         emit KeyPress(ascii);
     }
+    if (self && pressKey && !event->isAutoRepeat() && m_pressKey == 0) {
+        m_pressKey = event->key();
+        pressByKey(shift);
+    }
+    return pressKey;
+}
+
+// A key press is a left click in the middle of the button.
+void cmdGrafButton::pressByKey(qint16 shift)
+{
+    QPointer<cmdGrafButton> self(this);
+    qint16 button = ButtonLeft;
+    float x = float(pic->sizeInTwips().width() / 2);
+    float y = float(pic->sizeInTwips().height() / 2);
+    emit MouseDown(button, shift, x, y);
+    if (self)
+        showDownLook();
+}
+
+void cmdGrafButton::releaseByKey(qint16 shift)
+{
+    m_pressKey = 0;
+    QPointer<cmdGrafButton> self(this);
+    qint16 button = ButtonLeft;
+    float x = float(pic->sizeInTwips().width() / 2);
+    float y = float(pic->sizeInTwips().height() / 2);
+    emit MouseUp(button, shift, x, y);
+    if (!self)
+        return;
+    showUpLook();
+    emit Click();
+}
+
+void cmdGrafButton::showDownLook()
+{
+    showPicture(m_down);
+    ApplyShape();
+    RedrawCaption(m_foreColorDown);
+    m_pressed = true;
+}
+
+void cmdGrafButton::showUpLook()
+{
+    showPicture(m_up);
+    ApplyShape();
+    RedrawCaption(m_foreColor);
+    m_pressed = false;
+}
+
+void cmdGrafButton::dropKeyPress()
+{
+    if (m_pressKey == 0)
+        return;
+    m_pressKey = 0;
+    if (!m_up.isNull() && !samePicture(pic->picture(), m_up))
+        showPicture(m_up);
+    RedrawCaption(m_foreColor);
+    m_pressed = false;
 }
 
 bool cmdGrafButton::reachesPicture(const QPoint &pos) const

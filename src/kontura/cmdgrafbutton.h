@@ -172,7 +172,13 @@ private:
     void paintRequest();
     void TrackMouse(float X, float Y);
     bool handleMouse(QMouseEvent *event);
-    void handleKey(QKeyEvent *event);
+    bool handleKey(QKeyEvent *event);
+    void pressByKey(qint16 shift);
+    void releaseByKey(qint16 shift);
+    void dropKeyPress();
+    // The looks after a press and after a release, shape rebuilt.
+    void showDownLook();
+    void showUpLook();
     bool reachesPicture(const QPoint &pos) const;
     void showPicture(const QPixmap &picture);
     void hoverOut();
@@ -203,6 +209,8 @@ private:
     bool m_leaving = false;
     // A press reached the button since the last release (for Click).
     bool m_pressSeen = false;
+    // Space or Enter is held down on the button; its release presses it.
+    int m_pressKey = 0;
     qint16 m_mousePointer = 0;
     QPixmap m_mouseIcon;
 };

@@ -1,5 +1,6 @@
 #include "kontura/picturearea.h"
 
+#include "kontura/shape.h"
 #include "kontura/systemcolors.h"
 
 #include <QEvent>
@@ -13,6 +14,12 @@ namespace kontura {
 namespace {
 
 constexpr QSize newAreaSize{49, 25};
+// The focus ring: a navy edge two pixels wide, which shows on the program's
+// yellow, white and coloured buttons alike, with a sunny yellow band inside.
+constexpr int RingEdge = 2;
+constexpr int RingWidth = 4;
+const QColor RingNavy(0x1A, 0x23, 0x7E);
+const QColor RingYellow(0xFF, 0xD5, 0x4F);
 
 QStringList textLines(const QString &text)
 {
@@ -117,6 +124,20 @@ void PictureArea::paintEvent(QPaintEvent *)
     m_ownDirty = QRegion();
     QPainter painter(this);
     painter.drawImage(0, 0, m_surface);
+    if (hasFocus())
+        paintFocusRing(painter);
+}
+
+void PictureArea::paintFocusRing(QPainter &painter) const
+{
+    // Along the outline the button shows, so round buttons get a round ring.
+    const QRegion shape = mask().isEmpty() ? QRegion(rect()) : mask();
+    const QRegion ring = InnerRing(shape, RingWidth);
+    const QRegion edge = InnerRing(shape, RingEdge);
+    for (const QRect &part : ring - edge)
+        painter.fillRect(part, RingYellow);
+    for (const QRect &part : edge)
+        painter.fillRect(part, RingNavy);
 }
 
 void PictureArea::changeEvent(QEvent *event)

@@ -8,12 +8,16 @@
 #include <QSizeF>
 #include <QWidget>
 
+class QPainter;
+
 namespace kontura {
 
 // The inner picture area of a picture button: shows one picture, takes the
 // picture's size, and keeps a retained drawing surface (the picture with the
 // text drawn on it since the last clearing) that it paints from and that the
-// shape is read from. Positions of drawn text are in twips.
+// shape is read from. Positions of drawn text are in twips. While it has the
+// keyboard focus a ring along its outline is painted over the surface (not
+// into it, so the shape does not change).
 class PictureArea final : public QWidget
 {
     Q_OBJECT
@@ -62,6 +66,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void paintFocusRing(QPainter &painter) const;
     void rebuildSurface();
     void redraw();
 

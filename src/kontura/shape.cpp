@@ -41,4 +41,16 @@ QRegion ShapeFromPicture(const QImage &picture, Color cutAway)
     return shape;
 }
 
+QRegion InnerRing(const QRegion &shape, int width)
+{
+    // What stays inside the shape when moved by up to width in every
+    // direction is the inside; the rest is the ring.
+    QRegion inside = shape;
+    for (int step = 1; step <= width; ++step) {
+        for (const QPoint offset : {QPoint(step, 0), QPoint(-step, 0), QPoint(0, step), QPoint(0, -step)})
+            inside &= shape.translated(offset);
+    }
+    return shape - inside;
+}
+
 } // namespace kontura

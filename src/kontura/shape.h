@@ -15,4 +15,8 @@ namespace kontura {
 // the number of runs.
 KONTURA_EXPORT QRegion ShapeFromPicture(const QImage &picture, Color cutAway = ColorWhite);
 
+// The band of the given width just inside the edge of shape: what a focus
+// ring along a button's outline covers.
+KONTURA_EXPORT QRegion InnerRing(const QRegion &shape, int width);
+
 } // namespace kontura

@@ -25,6 +25,7 @@ frmAbout::frmAbout(Services &services, QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &frmAbout::Timer1_Timer);
     Timer1->start();
     onMouseUp(QStringLiteral("cmdClose"), &frmAbout::cmdClose_MouseUp);
+    onEscape(&frmAbout::cmdClose_MouseUp);
 }
 
 void frmAbout::Timer1_Timer()

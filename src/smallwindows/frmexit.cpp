@@ -51,6 +51,7 @@ frmExit::frmExit(Services &services, QWidget *parent)
         cmdNo->setCaption(languageText(No, primary));
     onMouseUp(QStringLiteral("cmdYes"), &frmExit::cmdYes_MouseUp);
     onMouseUp(QStringLiteral("cmdNo"), &frmExit::cmdNo_MouseUp);
+    onEscape(&frmExit::cmdNo_MouseUp);
 }
 
 void frmExit::cmdYes_MouseUp()

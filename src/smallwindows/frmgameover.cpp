@@ -27,6 +27,7 @@ frmGameOver::frmGameOver(Services &services, QWidget *parent)
     if (kontura::cmdGrafButton *cmdYes = button(QStringLiteral("cmdYes")))
         cmdYes->setCaption(QStringLiteral("OK"));
     onMouseUp(QStringLiteral("cmdYes"), &frmGameOver::cmdYes_MouseUp);
+    onEscape(&frmGameOver::cmdYes_MouseUp);
 }
 
 void frmGameOver::cmdYes_MouseUp()

@@ -22,6 +22,7 @@ frmHelp::frmHelp(Services &services, QWidget *parent)
         setCharset(lblHelp, CharsetFor(state, true));
     }
     onMouseUp(QStringLiteral("cmdClose"), &frmHelp::cmdClose_MouseUp);
+    onEscape(&frmHelp::cmdClose_MouseUp);
 }
 
 void frmHelp::setText(const QString &text)

@@ -159,7 +159,6 @@ void frmTheme::buildGrid(int charset)
         setCharset(tile.lblTheme, charset);
         tile.lblTheme->setText(column.isEmpty() ? QStringLiteral("1234567890123")
                                                 : storedtext::display(themes.text(column), charset));
-        fitTextToLabel(tile.lblTheme, SmallestNameSize);
 
         const QSize shown = screenPixels(tile.imgPic, tile.imgPic->size());
         tile.imgPic->setPixmap(
@@ -170,6 +169,13 @@ void frmTheme::buildGrid(int charset)
         }
         m_tiles.append(tile);
     }
+    // Every theme's name at one size, the one the longest name fits.
+    QList<QLabel *> names;
+    for (const Tile &tile : std::as_const(m_tiles))
+        names << tile.lblTheme;
+    fitTextsToLabels(names, SmallestNameSize);
+    for (QLabel *name : std::as_const(names))
+        elideTextToLabel(name);
 
     const int height = themegrid::gridHeight(themeCount());
     m_picture2->setGeometry(0, 0, int(std::ceil(themegrid::GridWidth / double(TwipsPerPixel))),

@@ -149,12 +149,18 @@ void frmtrain::setCaptions()
         {"lblFound", captions.found},
         {"lblTry", captions.wrong},
     };
+    QList<QLabel *> counters;
     for (const auto &[name, text] : texts) {
         QLabel *caption = require<QLabel>(QString::fromLatin1(name));
         setCharset(caption, m_primaryCharset);
         caption->setText(text);
-        fitTextToLabel(caption, SmallestCaptionSize);
+        if (caption->objectName() == QLatin1String("lblSpeed"))
+            fitTextToLabel(caption, SmallestCaptionSize);
+        else
+            counters << caption;
     }
+    // The counters' captions share one size.
+    fitTextsToLabels(counters, SmallestCaptionSize);
 }
 
 // The words of the current theme from the words query, in the store's order;
@@ -216,6 +222,9 @@ bool frmtrain::eventFilter(QObject *watched, QEvent *event)
 // last question's words, pictures and faces and get this question's.
 void frmtrain::PaintPar(int Index)
 {
+    // The counter is sized for its widest text, the last question.
+    m_lblQNum->setText(QStringLiteral("%1/%1").arg(m_game.QuestionCount()));
+    fitTextToLabel(m_lblQNum, SmallestCaptionSize);
     m_lblQNum->setText(QStringLiteral("%1/%2").arg(Index).arg(m_game.QuestionCount()));
     m_scene->clearFrames();
     Recordset &rswrd = m_services.de.rswrd;
@@ -294,6 +303,12 @@ void frmtrain::gunshot()
 
 bool frmtrain::keyPressed(const QKeyEvent &event)
 {
+    // Escape asks whether to leave, as the close button does.
+    if (event.key() == Qt::Key_Escape) {
+        if (!event.isAutoRepeat())
+            cmdClose_MouseUp();
+        return true;
+    }
     if (event.key() != Qt::Key_Space)
         return false;
     // A held space bar toggles once, not with every repeat.

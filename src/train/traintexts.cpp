@@ -33,7 +33,7 @@ const char16_t FrenchBody[] =
     u"gauche) sur le bon wagon. Si votre réponse est bonne un smiley jaune s'affiche, dans le cas "
     u"contraire c'est un smiley rouge. Pour régler la vitesse du train, cliquez sur la tortue, le "
     u"lapin ou le léopard. Le nombre de réponses correctes/incorrectes vous est indiqué. Pour mettre "
-    u"sur pause, cliquez sur 'pause' ou sur la barre espace.\"";
+    u"sur pause, cliquez sur 'pause' ou sur la barre espace.";
 constexpr int FrenchBlanks = 75;
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/store/storedtext.h"
 #include "core/ui/controlcharset.h"
 #include "core/ui/fittext.h"
+#include "core/ui/keypreview.h"
 #include "core/ui/screenpixels.h"
 #include "core/ui/timerguard.h"
 #include "core/ui/twips.h"
@@ -24,6 +25,8 @@
 #include "smallwindows/frmgameover.h"
 #include "smallwindows/frmhelp.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -51,6 +54,8 @@ constexpr int ShownAnswerHold = 1000;
 constexpr double SmallestQuestionSize = 9.0;
 constexpr double SmallestCaptionSize = 7.5;
 constexpr int CaptionGap = 2;
+// Free pixels on either side of a button's caption.
+constexpr int ButtonMargin = 8;
 constexpr double SmallestAnswerSize = 8.0;
 // The answer box's frame and inner margins on both sides.
 constexpr int AnswerMargins = 12;
@@ -59,6 +64,8 @@ const QColor White(0xFF, 0xFF, 0xFF);
 const QColor RightGreen(0x00, 0xFF, 0x00);
 const QColor WrongRed(0xFF, 0x00, 0x00);
 const QColor AnswerYellow(0xFF, 0xFF, 0x00);
+// Captions of options that take no clicks while a drill runs.
+const QColor DisabledGrey(0x80, 0x80, 0x80);
 
 // The countdown bar: a cream groove filling from sunny yellow to coral.
 const QString ProgressStyle = QStringLiteral(
@@ -132,6 +139,11 @@ void frmType::setUp()
         area->installEventFilter(this);
     for (QLabel *hole : std::as_const(m_imgOptionHole))
         hole->installEventFilter(this);
+    for (QLabel *caption : optionCaptions()) {
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledGrey);
+        caption->setPalette(palette);
+    }
     m_answerFont = m_Text1->font();
     connect(m_Text1, &QLineEdit::returnPressed, this, &frmType::Text1_Enter);
     connect(m_Text1, &QLineEdit::textChanged, this, &frmType::fitAnswer);
@@ -139,6 +151,7 @@ void frmType::setUp()
     onMouseUp(QStringLiteral("cmdAgent"), &frmType::cmdAgent_MouseUp);
     onMouseUp(QStringLiteral("cmdQuestion"), &frmType::cmdQuestion_MouseUp);
     onMouseUp(QStringLiteral("cmdClose"), &frmType::cmdClose_MouseUp);
+    new KeyPreview(this, [this](QKeyEvent *event) { return keyPressed(*event); });
 
     Form_Load();
 }
@@ -165,6 +178,39 @@ void frmType::Form_Load()
     setCaptions();
     setAnswerColour(White);
     m_Text1->setEnabled(false);
+    focusStart();
+}
+
+// Enter starts a stopped drill and Escape asks to close, whichever control
+// has the focus; a picture button reached by Tab keeps Enter for itself.
+bool frmType::keyPressed(const QKeyEvent &event)
+{
+    if (event.isAutoRepeat())
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        cmdClose_MouseUp();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (m_Running)
+            return false;
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && qobject_cast<const kontura::cmdGrafButton *>(focus->parentWidget()))
+            return false;
+        StartDrill();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// While stopped the focus rests on Start, so that its ring shows what Enter does.
+void frmType::focusStart()
+{
+    if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart")))
+        start->setFocus();
 }
 
 void frmType::setCaptions()
@@ -187,17 +233,23 @@ void frmType::setCaptions()
     if (timeLimit->width() > room) {
         timeLimit->setWordWrap(true);
         timeLimit->resize(room, require<QLabel>(QStringLiteral("Label2"))->y() - timeLimit->y());
-        fitWrappedTextToLabel(timeLimit, SmallestCaptionSize);
     }
-    for (const char *name : {"lblQuestion", "lblTry", "lblFound"})
-        fitTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
-    for (const char *name : {"Label2", "lblMethod1", "lblMethod2", "lblMethod3"})
+    // The two switches' captions, and the three counters' captions, each
+    // share one size; the repeat modes keep sizes of their own.
+    fitTextsToLabels({timeLimit, require<QLabel>(QStringLiteral("Label2"))}, SmallestCaptionSize);
+    fitTextsToLabels({require<QLabel>(QStringLiteral("lblQuestion")), require<QLabel>(QStringLiteral("lblTry")),
+                      require<QLabel>(QStringLiteral("lblFound"))},
+                     SmallestCaptionSize);
+    for (const char *name : {"lblMethod1", "lblMethod2", "lblMethod3"})
         fitWrappedTextToLabel(require<QLabel>(QString::fromLatin1(name)), SmallestCaptionSize);
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {
         const QString caption = typingtexts::startCaption(primary);
         if (!caption.isEmpty())
             start->setCaption(caption);
         setCharset(start, m_primaryCharset);
+        // Start and Stop at one size, clear of the button's rim.
+        fitButtonCaptions(start, {start->Caption(), typingtexts::stopCaption(primary)}, ButtonMargin,
+                          SmallestCaptionSize);
     }
 }
 
@@ -363,6 +415,9 @@ void frmType::StartDrill()
         reject();
         return;
     }
+    // The counter is sized once for its widest text, the last position.
+    m_lblQNum->setText(QStringLiteral("%1/%1").arg(count));
+    fitTextToLabel(m_lblQNum, SmallestCaptionSize);
     m_lblQNum->setText(QStringLiteral("1/") + QString::number(count));
     m_Running = true;
     if (kontura::cmdGrafButton *start = button(QStringLiteral("cmdStart"))) {
@@ -400,14 +455,28 @@ void frmType::StopDrill()
     m_Text1->clear();
     m_Text1->setEnabled(false);
     m_Label1->clear();
+    focusStart();
 }
 
+// The click areas have no look of their own; their check marks, dot and
+// captions show that they take no clicks while a drill runs.
 void frmType::setOptionsEnabled(bool enabled)
 {
     for (QLabel *hole : std::as_const(m_imgOptionHole))
         hole->setEnabled(enabled);
-    for (QLabel *option : {m_ImgOld.data(), m_ImgShoWAnzWeRBaCK.data(), m_picMain.data(), m_picBar.data()})
+    for (QLabel *option : {m_ImgOld.data(), m_ImgShoWAnzWeRBaCK.data(), m_picMain.data(), m_picBar.data(),
+                           m_imgOrqa.data(), m_imgShoWAnzVer.data(), m_imgOption.data()})
         option->setEnabled(enabled);
+    for (QLabel *caption : optionCaptions())
+        caption->setEnabled(enabled);
+}
+
+QList<QLabel *> frmType::optionCaptions() const
+{
+    QList<QLabel *> captions;
+    for (const char *name : {"Label2", "Label3", "Label4", "lblMethod1", "lblMethod2", "lblMethod3"})
+        captions << require<QLabel>(QString::fromLatin1(name));
+    return captions;
 }
 
 void frmType::PicDraw()

@@ -6,11 +6,13 @@
 #include "core/ui/fixedwindow.h"
 
 #include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QVector>
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -69,10 +71,13 @@ private:
     void cmdAgent_MouseUp();
     void cmdQuestion_MouseUp();
     void cmdClose_MouseUp();
+    bool keyPressed(const QKeyEvent &event);
+    void focusStart();
 
     // Reads the words of the current theme; their number.
     int loadWords();
     void setOptionsEnabled(bool enabled);
+    QList<QLabel *> optionCaptions() const;
     void setAnswerColour(const QColor &colour);
     void fitAnswer();
     void showCounters();

@@ -93,7 +93,7 @@ const QVector<LabelText> &labelTexts()
                u"Répéter les mots non trouvés jusqu'à ce que vous les trouviez",
                u"Faqat topilmagan so'zlarni hammasi topilguncha qaytar",
                u"Повторять только ненайденные слова пока все слова не найдены",
-               u"Repita solo las palabras no encontradas,hasta encontrar todas")},
+               u"Repita solo las palabras no encontradas, hasta encontrar todas")},
     };
     return texts;
 }

@@ -4,6 +4,9 @@
 #include "fixture.h"
 #include "pointer.h"
 
+#include "kontura/cmdgrafbutton.h"
+
+#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +31,9 @@ private slots:
     void standInClosesWhenAnswered();
     void fittedLabelGetsItsSizeBack();
     void fittedWrappedLabel();
+    void groupOfCaptionsSharesOneSize();
+    void tooLongCaptionIsElided();
+    void buttonCaptionsKeepAMargin();
 
 private:
     std::unique_ptr<TestServices> m_services; // the program's pictures and fonts
@@ -90,24 +96,43 @@ void TestMessageWindow::buttonAnswers()
 void TestMessageWindow::keysAnswer_data()
 {
     QTest::addColumn<Buttons>("buttons");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<Answer>("answer");
     const Buttons yesNo = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("Escape: No") << yesNo << int(Qt::Key_Escape) << QMessageBox::No;
-    QTest::newRow("Enter: Yes") << yesNo << int(Qt::Key_Return) << QMessageBox::Yes;
-    QTest::newRow("Escape on OK: OK") << Buttons(QMessageBox::Ok) << int(Qt::Key_Escape) << QMessageBox::Ok;
+    const Buttons yesNoCancel = yesNo | QMessageBox::Cancel;
+    QTest::newRow("Escape: No") << yesNo << QList<int>{Qt::Key_Escape} << QMessageBox::No;
+    QTest::newRow("Escape: Cancel before No") << yesNoCancel << QList<int>{Qt::Key_Escape} << QMessageBox::Cancel;
+    QTest::newRow("Enter: Yes") << yesNo << QList<int>{Qt::Key_Return} << QMessageBox::Yes;
+    QTest::newRow("Enter of the number pad: Yes") << yesNo << QList<int>{Qt::Key_Enter} << QMessageBox::Yes;
+    QTest::newRow("Space: Yes") << yesNo << QList<int>{Qt::Key_Space} << QMessageBox::Yes;
+    QTest::newRow("Escape on OK: OK") << Buttons(QMessageBox::Ok) << QList<int>{Qt::Key_Escape} << QMessageBox::Ok;
+    QTest::newRow("Tab, Enter: No") << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Return} << QMessageBox::No;
+    QTest::newRow("Tab, Space: No") << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Space} << QMessageBox::No;
+    QTest::newRow("Tab twice comes round to Yes")
+        << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << QMessageBox::Yes;
+    QTest::newRow("Shift+Tab goes back to the last")
+        << yesNoCancel << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << QMessageBox::Cancel;
+    QTest::newRow("Escape after Tab still gives No")
+        << yesNo << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << QMessageBox::No;
 }
 
+// Keys as the user types them: each goes to the widget that has the focus.
 void TestMessageWindow::keysAnswer()
 {
     QFETCH(Buttons, buttons);
-    QFETCH(int, key);
+    QFETCH(QList<int>, keys);
     QFETCH(Answer, answer);
     MessageWindow window(QMessageBox::Question, QString(), QStringLiteral("Question"), buttons);
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::keyClick(&window, Qt::Key(key));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(QApplication::focusWidget());
+    for (const int key : std::as_const(keys)) {
+        QVERIFY(window.isVisible());
+        const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
+    }
     QCOMPARE(window.answer(), answer);
     QVERIFY(window.isHidden());
 }
@@ -192,10 +217,91 @@ void TestMessageWindow::fittedWrappedLabel()
     label.setText(QStringLiteral("Plazo"));
     fitWrappedTextToLabel(&label, 6);
     QCOMPARE(label.font().pointSizeF(), 9.0);
-    // A word wider than the label shrinks until it fits on its line.
+    // A word wider than the label shrinks so that it fits on its line, but
+    // never below 9 pixels, whatever smallest size the caller allows.
     label.setText(QStringLiteral("Wiederholungsaufgabe"));
-    fitWrappedTextToLabel(&label, 4);
+    fitWrappedTextToLabel(&label, 2);
+    QVERIFY(label.font().pointSizeF() < 9);
+    QVERIFY(label.font().pointSizeF() >= smallestReadablePointSize());
+    QVERIFY(QFontInfo(label.font()).pixelSize() >= 9);
+    label.setText(QStringLiteral("Wiede"));
+    fitWrappedTextToLabel(&label, 2);
+    QCOMPARE(label.font().pointSizeF(), 9.0);
+}
+
+// Captions of one group take one size: the smallest that lets each fit.
+void TestMessageWindow::groupOfCaptionsSharesOneSize()
+{
+    QWidget window;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    QList<QLabel *> labels;
+    for (const QString &text : {QStringLiteral("Вопрос:"), QStringLiteral("Неправильно:"), QStringLiteral("Правильно:")}) {
+        auto *label = new QLabel(text, &window);
+        label->setFont(font);
+        label->resize(100, 21);
+        labels << label;
+    }
+    fitTextsToLabels(labels, 7.5);
+    const double shared = labels.first()->font().pointSizeF();
+    QVERIFY(shared < 12);
+    for (QLabel *label : std::as_const(labels)) {
+        QCOMPARE(label->font().pointSizeF(), shared);
+        QVERIFY(label->font().bold());
+        QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width());
+    }
+    // The longest caption just fits: a quarter point more and it would not.
+    QFont larger = labels.at(1)->font();
+    larger.setPointSizeF(shared + 0.25);
+    QVERIFY(QFontMetricsF(larger).horizontalAdvance(labels.at(1)->text()) > labels.at(1)->contentsRect().width() - 2);
+    // Without the longest caption the group grows again, still at one size.
+    labels.at(1)->setText(QStringLiteral("Ой:"));
+    fitTextsToLabels(labels, 7.5);
+    const double again = labels.first()->font().pointSizeF();
+    QVERIFY(again > shared);
+    for (QLabel *label : std::as_const(labels))
+        QCOMPARE(label->font().pointSizeF(), again);
+}
+
+// A caption too long even at the smallest size ends in an ellipsis and
+// shows whole as its tooltip; one that fits is left alone.
+void TestMessageWindow::tooLongCaptionIsElided()
+{
+    QLabel label;
+    label.resize(60, 17);
+    label.setText(QStringLiteral("Кот"));
+    elideTextToLabel(&label);
+    QCOMPARE(label.text(), QStringLiteral("Кот"));
+    QVERIFY(label.toolTip().isEmpty());
+    const QString name = QStringLiteral("Насекомые и мелкие животные");
+    label.setText(name);
+    elideTextToLabel(&label);
+    QVERIFY(label.text().endsWith(QChar(0x2026)));
     QVERIFY(QFontMetricsF(label.font()).horizontalAdvance(label.text()) <= label.width());
+    QCOMPARE(label.toolTip(), name);
+}
+
+// Start and Stop of one button at one size, clear of the button's rim.
+void TestMessageWindow::buttonCaptionsKeepAMargin()
+{
+    QWidget window;
+    auto *button = new kontura::cmdGrafButton(&window);
+    button->setPictureUp(QPixmap(91, 35));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    button->setFont(font);
+    button->setCaption(QStringLiteral("Commencer"));
+    const int margin = 8;
+    fitButtonCaptions(button, {QStringLiteral("Commencer"), QStringLiteral("Arrêter")}, margin, 7.5);
+    const QFontMetricsF metrics(button->Font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("Commencer")) <= button->width() - 2 * margin);
+    QVERIFY(button->Font().pointSizeF() <= 12);
+    QVERIFY(button->Font().bold());
+    // Short captions keep the button's own size.
+    fitButtonCaptions(button, {QStringLiteral("Start"), QStringLiteral("Stop")}, margin, 7.5);
+    QCOMPARE(button->Font().pointSizeF(), 12.0);
 }
 
 QTEST_MAIN(TestMessageWindow)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -370,6 +371,82 @@ private slots:
         QVERIFY(!d.t.state.DictionaryOpen);
         QVERIFY(d.character().shown);
         QCOMPARE(d.t.state.Character, &d.character());
+    }
+
+    // Keys as the user types them, each to the control that has the focus.
+    void lettersTypedAtOpeningSearch()
+    {
+        Dictionary d;
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("RU")));
+        QTRY_COMPARE(QApplication::focusWidget(), d.box());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ap"));
+        QCOMPARE(d.box()->text(), QStringLiteral("ap"));
+        QCOMPARE(d.listed(), (QStringList{"apple", "apricot"}));
+    }
+
+    void arrowKeysMoveTheShownWord()
+    {
+        Dictionary d;
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("RU")));
+        QTest::keyClicks(d.box(), QStringLiteral("a"));
+        QCOMPARE(d.listed(), (QStringList{"abacus", "apple", "apricot"}));
+        d.list()->setFocus();
+        QTRY_VERIFY(d.list()->hasFocus());
+        // Coming into the list makes its first row current.
+        QCOMPARE(d.translation()->text(), QStringLiteral("счёты"));
+        QStringList shown;
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            shown << d.translation()->text();
+        }
+        QCOMPARE(shown, (QStringList{"яблоко", "абрикос", "абрикос", "яблоко"}));
+        QCOMPARE(d.pictureSide(), Dictionary::sideOf(QStringLiteral("apple")));
+    }
+
+    void enterInTheListSpeaks()
+    {
+        Dictionary d;
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("FR")));
+        QTest::keyClicks(d.box(), QStringLiteral("a"));
+        d.list()->setFocus();
+        QTRY_VERIFY(d.list()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        d.character().shown = false;
+        d.character().calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d.character().callsStartingWith(QStringLiteral("speak ")),
+                 QStringList{QStringLiteral("speak \\Spd=120\\Pomme")});
+        QVERIFY(d.character().shown);
+        QVERIFY(d.window->isVisible());
+    }
+
+    // Tab goes round every control and back to the search box, through the
+    // character button too; Shift+Tab goes the other way.
+    void tabGoesRoundWithoutATrap()
+    {
+        Dictionary d;
+        QVERIFY(d.open(QStringLiteral("EN"), QStringLiteral("RU")));
+        QTRY_COMPARE(QApplication::focusWidget(), d.box());
+        auto *agent = d.find<kontura::cmdGrafButton>(QStringLiteral("cmdAgent"));
+        QList<QWidget *> forward;
+        for (int step = 0; step < 12 && (forward.isEmpty() || forward.last() != d.box()); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << QApplication::focusWidget();
+        }
+        QCOMPARE(forward.last(), d.box());
+        QVERIFY(forward.contains(d.list()));
+        QVERIFY(std::any_of(forward.begin(), forward.end(), [&](QWidget *w) { return agent->isAncestorOf(w); }));
+        QList<QWidget *> backward;
+        for (qsizetype step = 0; step < forward.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << QApplication::focusWidget();
+        }
+        // The same round the other way, back to the search box.
+        QList<QWidget *> reversed(forward.rbegin() + 1, forward.rend());
+        reversed << d.box();
+        QCOMPARE(backward, reversed);
+        // Passing through the character button pressed nothing.
+        QVERIFY(!d.character().calls.contains(QStringLiteral("hide")));
     }
 
     void escapeDoesNotClose()

@@ -39,6 +39,8 @@ private slots:
     void shape_data();
     void shape();
     void shapeOfAPictureWithAlpha();
+    void innerRing_data();
+    void innerRing();
     void captionPosition_data();
     void captionPosition();
     void colors_data();
@@ -75,6 +77,36 @@ void TestDrawingRules::shape()
     QCOMPARE(region.rectCount(), runs);
     for (const QRect &rect : region)
         QCOMPARE(rect.height(), 1);
+}
+
+void TestDrawingRules::innerRing_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("ring");
+
+    QTest::addRow("rectangle, one pixel") << QStringList{"#####", "#####", "#####", "#####"} << 1
+                                          << QStringList{"#####", "#...#", "#...#", "#####"};
+    QTest::addRow("rectangle, two pixels") << QStringList{"#####", "#####", "#####", "#####", "#####"} << 2
+                                           << QStringList{"#####", "#####", "##.##", "#####", "#####"};
+    QTest::addRow("rounded corners follow the outline")
+        << QStringList{"..#..", ".###.", "#####", ".###.", "..#.."} << 1
+        << QStringList{"..#..", ".#.#.", "#...#", ".#.#.", "..#.."};
+    QTest::addRow("narrower than the ring: all of it") << QStringList{"##", "##"} << 2 << QStringList{"##", "##"};
+    QTest::addRow("empty shape: no ring") << QStringList{"...", "..."} << 2 << QStringList{"...", "..."};
+}
+
+void TestDrawingRules::innerRing()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, width);
+    QFETCH(QStringList, ring);
+
+    const QRegion shown = kontura::InnerRing(kontura::ShapeFromPicture(pictureFromRows(rows)), width);
+    for (int y = 0; y < ring.size(); ++y) {
+        for (int x = 0; x < ring[y].size(); ++x)
+            QVERIFY2(shown.contains(QPoint(x, y)) == (ring[y][x] == '#'), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestDrawingRules::shapeOfAPictureWithAlpha()

@@ -324,12 +324,11 @@ void TestLifecycle::keysRaiseEventsAndKeepTheLook()
     QVERIFY(area);
     area->setFocus();
     QTest::keyClick(area, Qt::Key_A, Qt::ShiftModifier);
-    QTest::keyClick(area, Qt::Key_Space);
     // QTest types a lower-case letter even with Shift held.
-    QCOMPARE(keys, QStringList({"KeyDown 16 1", "KeyDown 65 1", "KeyPress 97", "KeyUp 65 1", "KeyUp 16 0",
-                                "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"}));
+    QCOMPARE(keys, QStringList({"KeyDown 16 1", "KeyDown 65 1", "KeyPress 97", "KeyUp 65 1", "KeyUp 16 0"}));
     QCOMPARE(f.look(), QStringLiteral("up"));
     QVERIFY(!f.button()->Pressed());
+    QCOMPARE(f.takeEvents(), QStringList());
 }
 
 QTEST_MAIN(TestLifecycle)

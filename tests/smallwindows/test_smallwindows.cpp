@@ -22,9 +22,12 @@ private slots:
     void confirmExitTexts();
     void confirmExitAnswers_data();
     void confirmExitAnswers();
-    void escapeDoesNotAnswer();
+    void keysAnswer_data();
+    void keysAnswer();
     void gameOver_data();
     void gameOver();
+    void gameOverClosesByKeys_data();
+    void gameOverClosesByKeys();
     void helpFont_data();
     void helpFont();
     void helpText_data();
@@ -128,19 +131,41 @@ void TestSmallWindows::confirmExitAnswers()
     QTEST(t.character().calls, "animations");
 }
 
-void TestSmallWindows::escapeDoesNotAnswer()
+void TestSmallWindows::keysAnswer_data()
 {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("lastAnimation");
+    QTest::addRow("Enter: Yes") << QList<int>{Qt::Key_Return} << true << "play Sad";
+    QTest::addRow("Space: Yes") << QList<int>{Qt::Key_Space} << true << "play Sad";
+    QTest::addRow("Escape: No") << QList<int>{Qt::Key_Escape} << false << "play Pleased";
+    QTest::addRow("Tab, Enter: No") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false << "play Pleased";
+    QTest::addRow("Tab twice, Space: Yes") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space} << true
+                                           << "play Sad";
+}
+
+// Keys as the user types them, each to the widget that has the focus.
+void TestSmallWindows::keysAnswer()
+{
+    QFETCH(QList<int>, keys);
     TestServices t;
+    t.loadCharacter();
     t.state.PrimaryLanguage = QStringLiteral("EN");
     t.state.ExitConfirmed = true; // left from an earlier answer
-    bool openAfterEscape = false;
+    bool closed = false;
     t.dialogs.onExec = [&](QDialog &dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        openAfterEscape = dialog.isVisible();
-        pressButton(static_cast<frmExit &>(dialog).button(QStringLiteral("cmdNo")));
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return;
+        for (const int key : std::as_const(keys)) {
+            if (QWidget *focus = QApplication::focusWidget(); focus && dialog.isVisible())
+                QTest::keyClick(focus, Qt::Key(key));
+        }
+        closed = !dialog.isVisible();
     };
-    QVERIFY(!ConfirmExit(t.services, nullptr));
-    QVERIFY(openAfterEscape);
+    QTEST(ConfirmExit(t.services, nullptr), "confirmed");
+    QVERIFY(closed);
+    QTEST(t.character().calls.last(), "lastAnimation");
 }
 
 void TestSmallWindows::gameOver_data()
@@ -184,6 +209,31 @@ void TestSmallWindows::gameOver()
     QCOMPARE(charset, 204);
     QVERIFY(closed);
     QVERIFY(t.state.ExitConfirmed);
+}
+
+void TestSmallWindows::gameOverClosesByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("Enter") << int(Qt::Key_Return);
+    QTest::addRow("Space") << int(Qt::Key_Space);
+    QTest::addRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestSmallWindows::gameOverClosesByKeys()
+{
+    QFETCH(int, key);
+    TestServices t;
+    t.state.PrimaryLanguage = QStringLiteral("EN");
+    bool closed = false;
+    t.dialogs.onExec = [&](QDialog &dialog) {
+        QApplication::setActiveWindow(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog) || !QApplication::focusWidget())
+            return;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        closed = !dialog.isVisible();
+    };
+    ShowGameOver(t.services, nullptr);
+    QVERIFY(closed);
 }
 
 void TestSmallWindows::helpFont_data()

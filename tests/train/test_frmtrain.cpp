@@ -116,6 +116,7 @@ private slots:
     void pauseAndPlayButtons();
     void decliningTheExit_data();
     void decliningTheExit();
+    void confirmingTheExitClosesTheGame_data();
     void confirmingTheExitClosesTheGame();
     void help_data();
     void help();
@@ -433,8 +434,8 @@ void TestFrmTrain::spacePausesAndResumesWhateverHasTheFocus()
     const int left = g.window->game().TrainLeft();
     QTest::qWait(60);
     QCOMPARE(g.window->game().TrainLeft(), left);
-    // Other keys do nothing.
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Escape})
+    // Other keys do nothing (Escape asks to leave: see decliningTheExit).
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return})
         QTest::keyClick(g.window.get(), key);
     QVERIFY(g.window->game().paused());
     QTest::keyClick(g.window.get(), Qt::Key_Space);
@@ -462,13 +463,29 @@ void TestFrmTrain::pauseAndPlayButtons()
 void TestFrmTrain::decliningTheExit_data()
 {
     QTest::addColumn<bool>("paused");
-    QTest::addRow("while running: the train and its sound go on") << false;
-    QTest::addRow("while paused: still paused and silent") << true;
+    QTest::addColumn<bool>("byEscape");
+    QTest::addRow("while running: the train and its sound go on") << false << false;
+    QTest::addRow("while paused: still paused and silent") << true << false;
+    QTest::addRow("Escape while running") << false << true;
+    QTest::addRow("Escape while paused") << true << true;
+}
+
+// Escape as the user types it, to whatever has the focus, or the close button.
+static void askToLeave(QWidget *window, kontura::cmdGrafButton *close, bool byEscape)
+{
+    if (!byEscape) {
+        pressButton(close);
+        return;
+    }
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
 }
 
 void TestFrmTrain::decliningTheExit()
 {
     QFETCH(bool, paused);
+    QFETCH(bool, byEscape);
     Game g;
     QVERIFY(g.open(6));
     if (paused)
@@ -479,7 +496,7 @@ void TestFrmTrain::decliningTheExit()
         tickedMeanwhile = g.window->Timer1()->isActive();
         pressButton(dialog.findChild<kontura::cmdGrafButton *>("cmdNo"));
     };
-    pressButton(g.button("cmdClose"));
+    askToLeave(g.window.get(), g.button("cmdClose"), byEscape);
     QCOMPARE(g.t.dialogs.opened, QStringList{"frmExit"});
     QVERIFY(!tickedMeanwhile);
     QVERIFY(g.window->isVisible());
@@ -488,14 +505,22 @@ void TestFrmTrain::decliningTheExit()
     QCOMPARE(g.t.cues.files(), paused ? QStringList{"silent.wav"} : (QStringList{"silent.wav", "train.wav"}));
 }
 
+void TestFrmTrain::confirmingTheExitClosesTheGame_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::addRow("close button") << false;
+    QTest::addRow("Escape") << true;
+}
+
 void TestFrmTrain::confirmingTheExitClosesTheGame()
 {
+    QFETCH(bool, byEscape);
     Game g;
     QVERIFY(g.open(6));
     g.t.dialogs.onExec = [](QDialog &dialog) {
         pressButton(dialog.findChild<kontura::cmdGrafButton *>("cmdYes"));
     };
-    pressButton(g.button("cmdClose"));
+    askToLeave(g.window.get(), g.button("cmdClose"), byEscape);
     QVERIFY(g.window->isHidden());
     QVERIFY(!g.window->Timer1()->isActive());
     QCOMPARE(g.t.cues.files(), QStringList({"train.wav", "silent.wav"}));

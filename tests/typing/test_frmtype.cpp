@@ -106,6 +106,15 @@ struct Typing
         return asked.join(QLatin1Char(' '));
     }
     int gameOvers() const { return int(t.dialogs.opened.count(QStringLiteral("frmGameOver"))); }
+    // A key as the user types it: to the control that has the focus.
+    bool type(Qt::Key key)
+    {
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()) || !QApplication::focusWidget())
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return true;
+    }
 };
 
 } // namespace
@@ -151,6 +160,9 @@ private slots:
     void captionsByLanguage_data();
     void captionsByLanguage();
     void longestWordsFit();
+    void keys_data();
+    void keys();
+    void optionsShowDisabledWhileRunning();
 };
 
 void TestFrmType::initTestCase()
@@ -832,6 +844,71 @@ void TestFrmType::longestWordsFit()
     QLabel *question = q.find("Label1");
     QCOMPARE(question->text(), wide);
     QVERIFY(QFontMetricsF(question->font()).horizontalAdvance(question->text()) <= question->width());
+}
+
+void TestFrmType::keys_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("exitAnswer");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("exitQuestions");
+    // E Enter, R a right answer typed and submitted with Enter, X Escape;
+    // the exit question that Escape opens is answered by the named button.
+    QTest::addRow("Enter starts a stopped drill") << "E" << "" << true << true << 0;
+    QTest::addRow("Enter in the answer box judges") << "ER" << "" << true << true << 0;
+    QTest::addRow("Enter on the last answer ends, not restarts") << "ERRR" << "" << false << true << 0;
+    QTest::addRow("Enter starts again after the end") << "ERRRE" << "" << true << true << 0;
+    QTest::addRow("Escape asks; Yes closes") << "X" << "cmdYes" << false << false << 1;
+    QTest::addRow("Escape in a drill asks; No carries on") << "EX" << "cmdNo" << true << true << 1;
+    QTest::addRow("Escape while stopped asks; No keeps it open") << "X" << "cmdNo" << false << true << 1;
+}
+
+void TestFrmType::keys()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, exitAnswer);
+    Typing w;
+    QVERIFY(w.open(3));
+    w.t.dialogs.onExec = [&](QDialog &dialog) {
+        if (auto *button = dialog.findChild<kontura::cmdGrafButton *>(exitAnswer))
+            pressButton(button);
+    };
+    for (const QChar step : script) {
+        if (step == QLatin1Char('E')) {
+            QVERIFY(w.type(Qt::Key_Return));
+        } else if (step == QLatin1Char('R')) {
+            QVERIFY(w.text1()->hasFocus());
+            QTest::keyClicks(w.text1(), QStringLiteral("Wort") + w.number());
+            QVERIFY(w.type(Qt::Key_Return));
+        } else if (step == QLatin1Char('X')) {
+            QVERIFY(w.type(Qt::Key_Escape));
+        }
+    }
+    QTEST(w.window->Running(), "running");
+    QTEST(w.window->isVisible(), "open");
+    QTEST(int(w.t.dialogs.opened.count(QStringLiteral("frmExit"))), "exitQuestions");
+}
+
+void TestFrmType::optionsShowDisabledWhileRunning()
+{
+    Typing w;
+    w.setting("TimeLimit", QStringLiteral("1"));
+    w.setting("ShowAnswer", QStringLiteral("1"));
+    QVERIFY(w.open(3));
+    const QStringList shown{"imgOrqa", "imgShoWAnzVer", "imgOption", "Label2", "Label3",
+                            "Label4", "lblMethod1", "lblMethod2", "lblMethod3"};
+    for (const QString &name : shown)
+        QVERIFY2(w.find(name)->isEnabled(), qPrintable(name));
+    const QColor enabledText = w.find("Label3")->palette().color(QPalette::WindowText);
+    w.pressStart();
+    for (const QString &name : shown)
+        QVERIFY2(!w.find(name)->isEnabled(), qPrintable(name));
+    // A disabled caption is drawn in another colour than an enabled one.
+    QVERIFY(w.find("Label3")->palette().color(QPalette::Disabled, QPalette::WindowText) != enabledText);
+    w.pressStart();
+    for (const QString &name : shown)
+        QVERIFY2(w.find(name)->isEnabled(), qPrintable(name));
 }
 
 QTEST_MAIN(TestFrmType)

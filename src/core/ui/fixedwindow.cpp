@@ -14,6 +14,8 @@ void FixedWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (m_escape && !event->isAutoRepeat())
+            m_escape();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 // A modal window of the program: borderless, fixed size, centred on the
 // screen, without a task-bar entry, with the background picture, pointer and
 // controls of its description. Windows derive from it and wire the controls.
@@ -24,7 +26,8 @@ public:
 
 protected:
     // Only the program closes the window (its answer is read after it
-    // closes): Escape and the window system's close requests are refused.
+    // closes): the window system's close requests are refused, and Escape
+    // does nothing unless the window names the button it stands for.
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -36,6 +39,14 @@ protected:
             connect(b, &kontura::cmdGrafButton::MouseUp, static_cast<Window *>(this), handler);
     }
 
+    // Escape runs handler, as the MouseUp of the window's way-out button (No,
+    // OK, Close) would.
+    template <typename Window> void onEscape(void (Window::*handler)())
+    {
+        m_escape = [this, handler] { (static_cast<Window *>(this)->*handler)(); };
+    }
+
 private:
     WindowDescription m_description;
+    std::function<void()> m_escape;
 };

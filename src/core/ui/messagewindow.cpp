@@ -190,6 +190,8 @@ MessageWindow::MessageWindow(QMessageBox::Icon icon, const QString &title, const
         m_buttons.append(button);
         left += ButtonSize.width() + ButtonGap;
     }
+    // Enter and Space press the first button until Tab moves to another.
+    m_buttons.first()->setFocus();
 }
 
 kontura::cmdGrafButton *MessageWindow::button(QMessageBox::StandardButton answer) const
@@ -245,6 +247,7 @@ void MessageWindow::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
         choose(m_choices.first().answer);
         break;
     default:

@@ -34,6 +34,9 @@ QString iconPicture(QMessageBox::Icon icon);
 // the message's kind, the title on the band, the kind's round icon, the text
 // in the program's type, and the program's caption buttons. Modal when run
 // through exec(); shown on its own (show()) it answers and closes like any window.
+// From the keyboard: the first button has the focus, Tab and Shift+Tab move
+// it between the buttons, Enter and Space press the focused one, Escape gives
+// the escape answer.
 class MessageWindow final : public QDialog
 {
     Q_OBJECT
