@@ -2,6 +2,7 @@
 
 #include "core/store/languages.h"
 #include "core/store/storedtext.h"
+#include "core/store/typedtext.h"
 
 namespace dictionaryrules {
 
@@ -12,7 +13,7 @@ int pickerIndex(const QString &code)
 
 QString storedSearchText(const QString &typed, int charset)
 {
-    QString kept = typed;
+    QString kept = typedtext::cleaned(typed);
     for (QChar &c : kept) {
         if (!storedtext::encodable(QString(c), charset))
             c = QChar::ReplacementCharacter;

@@ -17,10 +17,12 @@ inline const QStringList PickerOrder = {"UZ", "EN", "FR", "DE", "RU", "SP"};
 int pickerIndex(const QString &code);
 
 // What the user typed in a search box of the given character set, in the
-// store's form: accented letters become the stored letters, and a letter the
-// box's code page cannot hold (a Cyrillic letter in a Western box, Chinese, an
-// emoji, a lone surrogate) becomes U+FFFD, which no stored word holds, so it
-// matches nothing rather than a stored letter that only shares its code.
+// store's form: control characters dropped and typographic apostrophes made
+// "'" (typedtext::cleaned); accented letters become the stored letters, and a
+// letter the box's code page cannot hold (a Cyrillic letter in a Western box,
+// Chinese, an emoji, a lone surrogate) becomes U+FFFD, which no stored word
+// holds, so it matches nothing rather than a stored letter that only shares
+// its code. The search itself takes "е" and "ё" for one letter (LikePattern).
 QString storedSearchText(const QString &typed, int charset);
 
 // The search for the source language's code and the typed text: the query

@@ -2,6 +2,7 @@
 
 #include "core/settingsstore.h"
 #include "core/store/storedtext.h"
+#include "core/store/typedtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +22,42 @@ QString withoutOuterSpaces(const QString &text)
 
 bool isBlankAnswer(const QString &typed)
 {
-    return withoutOuterSpaces(typed).isEmpty();
+    return withoutOuterSpaces(typedtext::cleaned(typed)).isEmpty();
 }
+
+namespace {
+
+// One letter of the typed text against the answer's letter at its place,
+// both as the learner reads them and without regard to case (one letter for
+// one: "ß" is no "SS"). Russian readers write "е" for "ё"; the reverse is
+// another word ("небо", "нёбо").
+bool sameLetter(QChar typed, QChar answer)
+{
+    const QChar t = typed.toUpper();
+    const QChar a = answer.toUpper();
+    if (t == a)
+        return true;
+    if (typedtext::isApostrophe(a))
+        return t == QLatin1Char('\'');
+    return t == QChar(0x0415) && a == QChar(0x0401); // Е for Ё
+}
+
+} // namespace
 
 bool isRightAnswer(const QString &typed, const QString &storedAnswer, int charset)
 {
-    if (!storedtext::encodable(typed, charset))
+    const QString cleaned = typedtext::cleaned(typed);
+    if (!storedtext::encodable(cleaned, charset))
         return false;
-    const QString given = withoutOuterSpaces(storedtext::stored(typed, charset)).toUpper();
-    return given == withoutOuterSpaces(storedAnswer).toUpper();
+    const QString given = withoutOuterSpaces(cleaned);
+    const QString answer = withoutOuterSpaces(storedtext::display(storedAnswer, charset));
+    if (given.size() != answer.size())
+        return false;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (!sameLetter(given.at(i), answer.at(i)))
+            return false;
+    }
+    return true;
 }
 
 RepeatMode repeatModeFromSetting(const QString &value)

@@ -15,17 +15,19 @@ namespace typingrules {
 // (spaces only: any other character is part of the answer).
 QString withoutOuterSpaces(const QString &text);
 
-// An answer that is nothing but spaces; Enter on it only beeps while the
-// time limit is off.
+// An answer that is nothing but spaces (and pasted control characters);
+// Enter on it only beeps while the time limit is off.
 bool isBlankAnswer(const QString &typed);
 
 // Whether the typed text is the answer. The learner types real letters into
-// a field of the learning language's character set; they are turned into the
-// stored form the answer is kept in, and both are compared without their
-// outer spaces and without regard to case (Cyrillic and accented letters
-// included). Inner spaces, punctuation and accents must match. Letters that
-// the language's code page cannot hold never match, even where their stored
-// form would (Cyrillic "й" typed for the French "é").
+// a field of the learning language's character set; control characters are
+// dropped and typographic apostrophes read as "'" (typedtext::cleaned). The
+// stored answer is read as the learner sees it, and both are compared without
+// their outer spaces and without regard to case (Cyrillic and accented
+// letters included), letter for letter. Inner spaces, punctuation and accents
+// must match, except that "е" may be typed for "ё", as Russian readers write.
+// Letters that the language's code page cannot hold never match, even where
+// their stored form would (Cyrillic "й" typed for the French "é").
 bool isRightAnswer(const QString &typed, const QString &storedAnswer, int charset);
 
 // How the drill repeats its words.

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 // en, ru, uz, fr, De, sp in their stored form.
 FixtureWord word(const QString &en, const QString &ru, const QString &fr, const QString &de)
@@ -24,6 +27,7 @@ class TestVocabularyStore : public QObject
     Q_OBJECT
 
     int m_hostileSearches = 0;
+    std::unique_ptr<TestServices> m_hostile;
 
 private slots:
     void defaultQueryTexts()
@@ -101,12 +105,75 @@ private slots:
         QTest::addRow("too few letters for the pattern") << "c_t_%" << "cat" << false;
         QTest::addRow("letters beyond two bytes") << "%🐱" << "a🐱" << true;
         QTest::addRow("wildcard takes a whole emoji") << "a_b" << "a🐱b" << true;
+        QTest::addRow("е finds ё") << "еж%" << "ёж" << true;
+        QTest::addRow("ё finds е") << "ёл%" << "ель" << true;
+        QTest::addRow("ё finds е inside") << "%лёт%" << "вертолет" << true;
+        QTest::addRow("capital Ё finds е") << "Ё%" << "ель" << true;
+        QTest::addRow("capital Е finds Ё") << "Е%" << "Ёлка" << true;
+        QTest::addRow("ё is no other letter") << "ё%" << "эхо" << false;
+        QTest::addRow("pieces in turn") << "%ab%ab%" << "xabyab" << true;
+        QTest::addRow("pieces may not overlap") << "%aba%aba%" << "ababa" << false;
+        QTest::addRow("last piece at the end") << "a%a" << "a" << false;
+        QTest::addRow("last piece after the others") << "%ab%b" << "ab" << false;
+        QTest::addRow("no wildcard, other length") << "ab" << "a" << false;
+        QTest::addRow("piece of 70 letters")
+            << "%" + QString(69, 'x') + "y%" << QString(100, 'x') + "y" << true;
+        QTest::addRow("piece of 70 letters, one short")
+            << "%" + QString(69, 'x') + "y%" << QString(68, 'x') + "y" << false;
+        QTest::addRow("backtracking search against a long word")
+            << "%" + QStringLiteral("ab").repeated(2500) + "c%" << QStringLiteral("ab").repeated(100000) << false;
+        QTest::addRow("text beyond what the store shows")
+            << "%z%" << QString(Recordset::LongestText, 'a') + "z" << false;
+        QTest::addRow("last character the store shows")
+            << "%z%" << QString(Recordset::LongestText - 1, 'a') + "z" << true;
+        QTest::addRow("pattern longer than any shown text")
+            << QString(Recordset::LongestText + 1, 'a') + "%" << QString(Recordset::LongestText + 10, 'a') << false;
     }
     void like()
     {
         QFETCH(QString, pattern);
         QFETCH(QString, text);
         QTEST(vocabularysql::like(pattern, text), "matches");
+    }
+
+    // The match against a plain backtracking one, on every pattern of up to
+    // six signs over a, b, "%" and "_" and a set of texts.
+    void likeAgreesWithPlainMatch()
+    {
+        const std::function<bool(QStringView, QStringView)> plain = [&](QStringView p, QStringView t) {
+            if (p.isEmpty())
+                return t.isEmpty();
+            if (p.front() == u'%')
+                return plain(p.mid(1), t) || (!t.isEmpty() && plain(p, t.mid(1)));
+            return !t.isEmpty() && (p.front() == u'_' || p.front() == t.front()) && plain(p.mid(1), t.mid(1));
+        };
+        const QString signs = QStringLiteral("ab%_");
+        QStringList texts = {QString()};
+        for (int length = 1; length <= 6; ++length) {
+            for (int n = 0; n < (1 << length); ++n) {
+                QString text;
+                for (int k = 0; k < length; ++k)
+                    text += (n >> k) & 1 ? u'b' : u'a';
+                texts << text;
+            }
+        }
+        int tried = 0;
+        for (int length = 0; length <= 6; ++length) {
+            int combinations = 1;
+            for (int k = 0; k < length; ++k)
+                combinations *= 4;
+            for (int n = 0; n < combinations; ++n) {
+                QString pattern;
+                for (int k = 0, rest = n; k < length; ++k, rest /= 4)
+                    pattern += signs.at(rest % 4);
+                for (const QString &text : texts) {
+                    ++tried;
+                    if (vocabularysql::like(pattern, text) != plain(pattern, text))
+                        QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"").arg(pattern, text)));
+                }
+            }
+        }
+        qInfo("patterns and texts compared: %d", tried);
     }
 
     void recordsetMovesAndFields()
@@ -218,7 +285,8 @@ private slots:
     }
 
     // Text typed into the search never changes the query: each gives no word
-    // or, when it is only wildcards, every word, in every language.
+    // or, when it is only wildcards, every word, in every language; a word of
+    // 2 MB among them costs no more than a short one.
     void hostileSearch_data()
     {
         QTest::addColumn<QString>("typed");
@@ -230,10 +298,19 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, matchesAll);
-        TestServices t;
-        QVERIFY(t.useDatabase({{{QStringLiteral("things")}, {}}},
-                              {word("cat", "кошка", "chat", "Katze"), word("apple", "яблоко", "pomme", "Apfel"),
-                               word("йcole", "школа", "йcole", "Schule")}));
+        if (!m_hostile) {
+            // One database for every row: writing the long word takes a while.
+            m_hostile = std::make_unique<TestServices>();
+            QVERIFY(m_hostile->useDatabase({{{QStringLiteral("things")}, {}}},
+                                           {word("cat", "кошка", "chat", "Katze"),
+                                            word("apple", "яблоко", "pomme", "Apfel"),
+                                            word("йcole", "школа", "йcole", "Schule")}));
+            QVERIFY(runOnDatabase(Connection::dataSource(m_hostile->de.Connection1.ConnectionString),
+                                  QStringLiteral("insert into wrd select max(wid) + 1, 1, rasm,"
+                                                 " %1, %1, %1, %1, %1, %1 from wrd")
+                                      .arg(QStringLiteral("replace(hex(zeroblob(1048576)), '00', 'ab')"))));
+        }
+        TestServices &t = *m_hostile;
         for (const QString &code : languages::FlagOrder) {
             const queries::Search search =
                 queries::DictionarySearch(code, storedtext::stored(typed, languages::charsetOf(code)));
@@ -241,9 +318,9 @@ private slots:
             const int found = De::requery(t.de.rsdict, search.source, {search.pattern});
             ++m_hostileSearches;
             QVERIFY2(!t.de.rsdict.failed(), qPrintable(t.de.Connection1.lastError()));
-            QCOMPARE(found, matchesAll ? 3 : 0);
+            QCOMPARE(found, matchesAll ? 4 : 0);
         }
-        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 3);
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 4);
     }
     void hostileSearchCounted()
     {
@@ -473,14 +550,92 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tolvamo.dat")});
     }
 
+    // Every way a text leaves the store gives it cut: a field of the current
+    // row, a row of the list read in batches, a whole run.
+    void longTextIsCutWhereItLeavesTheStore_data()
+    {
+        QTest::addColumn<QString>("value"); // SQL for the stored en
+        QTest::addColumn<QString>("shown");
+        const int longest = int(Recordset::LongestText);
+        QTest::addRow("a megabyte of letters")
+            << "replace(hex(zeroblob(524288)), '00', 'ww')" << QString(longest, 'w');
+        QTest::addRow("a megabyte of bytes in a text column")
+            << "cast(replace(hex(zeroblob(524288)), '00', 'ww') as blob)" << QString(longest, 'w');
+        QTest::addRow("Cyrillic, two bytes a letter")
+            << "replace(hex(zeroblob(1000)), '00', 'ёж')" << QStringLiteral("ёж").repeated(longest).left(longest);
+        QTest::addRow("no half emoji at the cut")
+            << QStringLiteral("'%1🐱'").arg(QString(longest - 1, 'a')) << QString(longest - 1, 'a');
+        QTest::addRow("whole emoji before the cut")
+            << QStringLiteral("'%1🐱b'").arg(QString(longest - 2, 'a')) << QString(longest - 2, 'a') + "🐱";
+        QTest::addRow("byte-order mark kept") << "x'efbbbf636174'" << QString(QChar(0xFEFF)) + "cat";
+        QTest::addRow("bytes of no character") << "x'ff41'" << QString(QChar::ReplacementCharacter) + "A";
+        QTest::addRow("a word as it is") << "'ёлка'" << QStringLiteral("ёлка");
+    }
     void longTextIsCutWhereItLeavesTheStore()
     {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
         TestServices t;
-        const QString huge(1024 * 1024, QLatin1Char('w'));
-        QVERIFY(t.useDatabase({{{huge}, {}}}, {{1, {huge, QStringLiteral("слово")}, {}}}));
-        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 1);
-        QCOMPARE(t.de.rswrd.text(QStringLiteral("en")), huge.left(Recordset::LongestText));
+        QVERIFY(t.useDatabase({{{QStringLiteral("theme")}, {}}},
+                              {{1, {QStringLiteral("x"), QStringLiteral("слово")}, {}},
+                               {1, {QStringLiteral("y"), QStringLiteral("слово")}, {}}}));
+        QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString),
+                              QStringLiteral("update wrd set en = %1 where wid = 1").arg(value)));
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 2);
+        t.de.rswrd.MoveFirst();
+        QCOMPARE(t.de.rswrd.text(QStringLiteral("en")), shown);
         QCOMPARE(t.de.rswrd.text(QStringLiteral("ru")), QStringLiteral("слово"));
+
+        Recordset &list = t.de.rsdict;
+        list.FirstBatch = 1;
+        QCOMPARE(De::requery(list, QStringLiteral("SELECT en AS pl,wid FROM wrd")), 1);
+        QVERIFY(list.fetchMore(1));
+        QCOMPARE(list.value(0, list.columnIndex(QStringLiteral("pl"))).toString(), shown);
+        QCOMPARE(list.value(1, list.columnIndex(QStringLiteral("pl"))).toString(), QStringLiteral("y"));
+
+        const Connection::Result run = t.de.Connection1.run(QStringLiteral("select en from wrd where wid = 1"), {});
+        QVERIFY(run.ok);
+        QCOMPARE(run.values.value(0).toString(), shown);
+    }
+
+    // A picture's bytes leave the store up to a bound; beyond it the word
+    // has no picture, and nothing of it is kept.
+    void overlargePictureReadsAsNone()
+    {
+        TestServices t;
+        QVERIFY(t.useNumberedDatabase(1, 3));
+        QVERIFY(runOnDatabase(Connection::dataSource(t.de.Connection1.ConnectionString),
+                              QStringLiteral("update wrd set rasm = zeroblob(%1) where wid = 1;"
+                                             " update wrd set rasm = zeroblob(%2) where wid = 2")
+                                  .arg(Connection::LargestBlob + 1)
+                                  .arg(Connection::LargestBlob)));
+        QCOMPARE(De::requery(t.de.rswrd, queries::WordsOfTheme(1)), 3);
+        t.de.rswrd.MoveFirst();
+        QVERIFY(t.de.rswrd.blob(QStringLiteral("rasm")).isEmpty());
+        QVERIFY(LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
+        t.de.rswrd.MoveNext();
+        QCOMPARE(t.de.rswrd.blob(QStringLiteral("rasm")).size(), Connection::LargestBlob);
+        t.de.rswrd.MoveNext();
+        QVERIFY(!LoadBlobPicture(t.de.rswrd, QStringLiteral("rasm")).isNull());
+    }
+
+    // Texts that differ only beyond what the store shows still have one
+    // order: by their shown start, then by their code units.
+    void longTextsKeepAnOrder()
+    {
+        TestServices t;
+        const QString start(Recordset::LongestText, QLatin1Char('m'));
+        QVERIFY(t.useDatabase({{{QStringLiteral("theme")}, {}}},
+                              {word(start + "b", "б", start + "b", start + "b"), word("z", "я", "z", "z"),
+                               word(start + "a", "а", start + "a", start + "a"), word("a", "а", "a", "a")}));
+        for (const QString &code : {QStringLiteral("EN"), QStringLiteral("FR")}) {
+            const queries::Search search = queries::DictionarySearch(code, QString());
+            QCOMPARE(De::requery(t.de.rsdict, search.source, {search.pattern}), 4);
+            QStringList ids;
+            for (t.de.rsdict.MoveFirst(); !t.de.rsdict.atEnd(); t.de.rsdict.MoveNext())
+                ids << t.de.rsdict.text(QStringLiteral("wid"));
+            QCOMPARE(ids, (QStringList{"4", "3", "1", "2"}));
+        }
     }
 
     void fixtureDatabasePassesTheCheck()

@@ -39,7 +39,13 @@ private slots:
         QTest::addRow("emoji, both halves") << "EN" << "🐱" << fffd + fffd + "%";
         QTest::addRow("lone surrogate") << "EN" << QString(QChar(0xD800)) << fffd + "%";
         QTest::addRow("byte-order mark") << "EN" << QString(QChar(0xFEFF)) << fffd + "%";
-        QTest::addRow("control characters kept") << "EN" << "a\tb\x01" << "a\tb\x01%";
+        QTest::addRow("control characters dropped") << "EN" << "a\tb\x01\r\n\x7f" << "ab%";
+        QTest::addRow("leading NUL dropped") << "EN" << QString(QChar(0)) + "ca" << "ca%";
+        QTest::addRow("C1 control dropped") << "FR" << QString(QChar(0x85)) + "é" << "й%";
+        QTest::addRow("typographic apostrophes are the stored one")
+            << "UZ" << QStringLiteral(u"o‘ o’ oʻ oʼ") << "o' o' o' o'%";
+        QTest::addRow("ё kept for the search to fold") << "RU" << "ёж" << "ёж%";
+        QTest::addRow("zero-width space is no control character") << "EN" << QString(QChar(0x200B)) << fffd + "%";
         QTest::addRow("percent and underscore stay wildcards") << "EN" << "%_" << "%_%";
         QTest::addRow("SQL stays text") << "EN" << "x' or 1=1; --" << "x' or 1=1; --%";
     }

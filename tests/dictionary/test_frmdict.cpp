@@ -229,8 +229,10 @@ private slots:
         QTest::addRow("emoji") << "EN" << "🐱" << none;
         QTest::addRow("lone surrogate") << "EN" << QString(QChar(0xDC00)) << none;
         QTest::addRow("byte-order mark") << "EN" << QString(QChar(0xFEFF)) << none;
-        QTest::addRow("NUL") << "EN" << QString(QChar(0)) << none;
-        QTest::addRow("control characters") << "EN" << "\t\x01\x1b" << none;
+        QTest::addRow("only a NUL lists every word") << "EN" << QString(QChar(0)) << every;
+        QTest::addRow("leading NUL dropped") << "EN" << QString(QChar(0)) + "ab" << QStringList{"abacus"};
+        QTest::addRow("control characters dropped") << "EN" << "\t\x01" "a\x1b" "b" << QStringList{"abacus"};
+        QTest::addRow("typographic apostrophe in Uzbek") << "UZ" << QStringLiteral(u"o‘") << QStringList{"o'rik"};
         QTest::addRow("backslash") << "EN" << "\\" << none;
         QTest::addRow("percent is any run") << "EN" << "%b" << QStringList{"abacus", "crab", "table"};
         QTest::addRow("underscore is one letter") << "EN" << "c_t" << QStringList{"cat"};

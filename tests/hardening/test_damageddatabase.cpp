@@ -1,6 +1,7 @@
 // Damaged and crafted vocabulary databases, made from a fixture database with
 // a fixed seed. Each is opened in a child process by the program's start-up
-// and, where it starts, by the theme screen and the board in both modes. Each
+// and, where it starts, by the theme screen, the board in both modes, the
+// Dictionary (with a long pasted search), a typing drill and the game. Each
 // must end in a message or in working windows, within a bounded time and
 // memory: no crash, no hang.
 #include "fixture.h"
@@ -8,12 +9,17 @@
 #include "board/frmpractice.h"
 #include "core/programfolder.h"
 #include "core/startup.h"
+#include "dictionary/frmdict.h"
+#include "kontura/cmdgrafbutton.h"
 #include "themes/frmtheme.h"
+#include "train/frmtrain.h"
+#include "typing/frmtype.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -24,7 +30,8 @@ namespace {
 
 const QString OpenMutant = QStringLiteral("--open-mutant");
 constexpr quint32 Seed = 20261213;
-// Far above what any of these files needs, far below what a runaway would take.
+// Far above what any of these files needs (a window holds no text longer than
+// a word), far below what a runaway would take.
 constexpr qint64 MemoryBoundKb = 1500 * 1024;
 constexpr int TimeBoundMs = 30000;
 
@@ -56,7 +63,10 @@ QList<std::pair<QString, QString>> structuralChanges()
     const QString endless = QStringLiteral(
         " as with recursive r(n) as (select 1 union all select n + 1 from r) select n as tema, n as wid,"
         " x'00' as pic, x'00' as rasm, 'w' as en, 'w' as ru, 'w' as uz, 'w' as fr, 'w' as De, 'w' as sp from r");
-    const QString megabyte = QStringLiteral("replace(hex(zeroblob(524288)), '00', 'ab')");
+    const auto megabytes = [](int count) {
+        return QStringLiteral("replace(hex(zeroblob(%1)), '00', 'ab')").arg(count * 512 * 1024);
+    };
+    const QString megabyte = megabytes(1);
     return {
         {QStringLiteral("tema dropped"), QStringLiteral("drop table tema")},
         {QStringLiteral("wrd dropped"), QStringLiteral("drop table wrd")},
@@ -86,6 +96,13 @@ QList<std::pair<QString, QString>> structuralChanges()
                                                               " w2 union all select * from w2; drop table w2")},
         {QStringLiteral("texts of a megabyte"),
          QStringLiteral("update wrd set en = %1, De = %1; update tema set en = %1").arg(megabyte)},
+        {QStringLiteral("three words of 8 MB"),
+         QStringLiteral("update wrd set en = %1 where wid <= 3").arg(megabytes(8))},
+        {QStringLiteral("texts of 20 MB"), QStringLiteral("update wrd set en = %1, De = %1 where wid = 1").arg(megabytes(20))},
+        {QStringLiteral("a word of 2 MB, the last"),
+         QStringLiteral("insert into wrd select max(wid) + 1, 1, (select rasm from wrd limit 1), %1, %1, %1, %1, %1, %1"
+                        " from wrd").arg(megabytes(2))},
+        {QStringLiteral("pictures of 20 MB"), QStringLiteral("update wrd set rasm = zeroblob(20000000) where wid <= 3")},
         {QStringLiteral("picture of 50 MB"), QStringLiteral("update wrd set rasm = zeroblob(50000000) where wid = 1")},
         {QStringLiteral("JPEG claiming 40000 x 40000"),
          QStringLiteral("update wrd set rasm = x'%1'; update tema set pic = x'%1'").arg(hexOf(jpegClaiming(40000, 40000)))},
@@ -142,6 +159,37 @@ QByteArray damaged(const QByteArray &original, QRandomGenerator &random, QString
     return bytes;
 }
 
+// The Dictionary at its first opening, painted, then searched with a long
+// pasted text; a typing drill started on the current theme; the game.
+void openOtherSections(TestServices &t)
+{
+    t.state.MenuStarted = true;
+    {
+        frmDict dictionary(t.services);
+        dictionary.show();
+        dictionary.repaint();
+        const QString longSearch = QLatin1Char('?') + QStringLiteral("ab").repeated(2500) + QLatin1Char('c');
+        dictionary.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(longSearch);
+        dictionary.repaint();
+        QCoreApplication::processEvents();
+    }
+    {
+        frmType typing(t.services);
+        typing.show();
+        auto *start = typing.findChild<kontura::cmdGrafButton *>(QStringLiteral("cmdStart"));
+        qint16 button = 1, shift = 0;
+        float x = 10, y = 10;
+        emit start->MouseUp(button, shift, x, y);
+        typing.repaint();
+        QCoreApplication::processEvents();
+    }
+    if (const std::unique_ptr<frmtrain> game = LoadTrain(t.services, nullptr)) {
+        game->show();
+        game->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The child: start-up as the program runs it, then the theme screen and the
 // board in both modes where it started.
 int openMutant(const QString &folder)
@@ -168,6 +216,7 @@ int openMutant(const QString &folder)
                 QCoreApplication::processEvents();
             }
         }
+        openOtherSections(t);
     }
     const bool message = !t.dialogs.messages.isEmpty();
     for (const FakeDialogs::Message &shown : t.dialogs.messages)

@@ -58,6 +58,9 @@ inline const QVector<HostileText> &hostileTexts()
             {QStringLiteral("10000 letters"), QString(10000, QLatin1Char('c'))},
             {QStringLiteral("10000 percent signs"), QString(10000, QLatin1Char('%')), true},
             {QStringLiteral("10000 wildcards and letters"), QStringLiteral("c%_?").repeated(2500)},
+            // A piece that a backtracking match tries again at every letter of a long word.
+            {QStringLiteral("long piece after a wildcard"),
+             QLatin1Char('?') + QStringLiteral("ab").repeated(2500) + QLatin1Char('c')},
             {QStringLiteral("NUL"), chars({0})},
             {QStringLiteral("NUL inside a word"), chars({u'c', 0, u'a', u't'})},
             {QStringLiteral("lone high surrogate"), chars({0xd800})},

@@ -144,8 +144,8 @@ private slots:
     void shownAnswerStaysForItsSecond();
     void typedLettersAgainstTheStoredForm();
     void blankAnswerBeepsWithoutLimit();
-    void badAnswersAreJudgedWrong_data();
-    void badAnswersAreJudgedWrong();
+    void pastedAnswersAreJudged_data();
+    void pastedAnswersAreJudged();
     void repeatModes_data();
     void repeatModes();
     void modeThreeCounterShowsThePositions();
@@ -520,24 +520,29 @@ void TestFrmType::blankAnswerBeepsWithoutLimit()
     QVERIFY(w.t.cues.played.isEmpty());
 }
 
-void TestFrmType::badAnswersAreJudgedWrong_data()
+// Pasted text is judged without its control characters.
+void TestFrmType::pastedAnswersAreJudged_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addRow("ten thousand letters") << QString(10000, QLatin1Char('W'));
-    QTest::addRow("control characters") << QStringLiteral("Wort1\x01\x07");
-    QTest::addRow("a tab inside") << QStringLiteral("Wo\trt1");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("ten thousand letters") << QString(10000, QLatin1Char('W')) << false;
+    QTest::addRow("control characters dropped") << QStringLiteral("Wort1\x01\x07") << true;
+    QTest::addRow("a tab inside dropped") << QStringLiteral("Wo\trt1") << true;
+    QTest::addRow("control characters around another word") << QStringLiteral("\x01Wort2\x07") << false;
 }
 
-void TestFrmType::badAnswersAreJudgedWrong()
+void TestFrmType::pastedAnswersAreJudged()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, right);
     Typing w;
     w.setting("ShowAnswer", QStringLiteral("1"));
     QVERIFY(w.open());
     w.pressStart();
     w.text1()->insert(typed); // as pasted
     QTest::keyClick(w.text1(), Qt::Key_Return);
-    QCOMPARE(w.shown("lblTryNum"), QStringLiteral("1"));
+    QCOMPARE(w.shown("lblTryNum"), right ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(w.shown("lblFoundNum"), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(w.shown("lblQNum"), QStringLiteral("2/3"));
     QVERIFY(w.window->Running());
 }

@@ -56,7 +56,7 @@ void TestTypingRules::comparison_data()
     QTest::addRow("many outer spaces") << "   apple    " << "Apple" << western << true;
     QTest::addRow("answer with outer spaces") << "apple" << " Apple " << western << true;
     QTest::addRow("inner space") << "ap ple" << "Apple" << western << false;
-    QTest::addRow("outer tab is not a space") << "\tapple" << "Apple" << western << false;
+    QTest::addRow("pasted tab dropped") << "\tapple" << "Apple" << western << true;
     QTest::addRow("umlaut against none") << QString::fromUtf8("Äpfel") << "Apfel" << western << false;
     QTest::addRow("none against umlaut") << "Apfel" << QString::fromUtf8("Äpfel") << western << false;
     QTest::addRow("umlaut in other case") << QString::fromUtf8("äPFEL") << QString::fromUtf8("Äpfel") << western
@@ -81,9 +81,31 @@ void TestTypingRules::comparison_data()
     QTest::addRow("Spanish tilde") << QString::fromUtf8("NIÑO") << QString::fromUtf8("niño") << western << true;
     QTest::addRow("Uzbek apostrophe") << "o'rik" << "o'rik" << western << true;
     QTest::addRow("Uzbek without apostrophe") << "orik" << "o'rik" << western << false;
-    QTest::addRow("Uzbek with another apostrophe") << QString::fromUtf8("o‘rik") << "o'rik" << western << false;
-    QTest::addRow("control character") << QStringLiteral("apple\x01") << "Apple" << western << false;
-    QTest::addRow("line break") << "apple\n" << "Apple" << western << false;
+    QTest::addRow("Uzbek with a left quotation mark") << QString::fromUtf8("o‘rik") << "o'rik" << western << true;
+    QTest::addRow("Uzbek with a typographic apostrophe") << QString::fromUtf8("o’rik") << "o'rik" << western << true;
+    QTest::addRow("Uzbek with a turned comma") << QString::fromUtf8("oʻrik") << "o'rik" << western << true;
+    QTest::addRow("Uzbek with a modifier apostrophe") << QString::fromUtf8("toʼgʻri") << "to'g'ri" << western
+                                                      << true;
+    QTest::addRow("apostrophe is still needed") << QString::fromUtf8("o`rik") << "o'rik" << western << false;
+    QTest::addRow("stored typographic apostrophe") << "d'eau" << QString::fromUtf8("d’eau") << western << true;
+    QTest::addRow("pasted control character dropped") << QStringLiteral("apple\x01") << "Apple" << western << true;
+    QTest::addRow("pasted line break dropped") << "apple\n" << "Apple" << western << true;
+    QTest::addRow("pasted NUL inside dropped") << QString::fromUtf8("ба") + QChar(0) + QString::fromUtf8("нан") << QString::fromUtf8("банан")
+                                               << cyrillic << true;
+    QTest::addRow("control characters are no letters") << "\x01\x02" << "Apple" << western << false;
+    QTest::addRow("е typed for ё") << QString::fromUtf8("еж") << QString::fromUtf8("ёж") << cyrillic << true;
+    QTest::addRow("Е typed for Ё in capitals") << QString::fromUtf8("ЕЛКА") << QString::fromUtf8("ёлка")
+                                               << cyrillic << true;
+    QTest::addRow("е for ё inside a word") << QString::fromUtf8("самолет") << QString::fromUtf8("самолёт")
+                                           << cyrillic << true;
+    QTest::addRow("ё typed for ё") << QString::fromUtf8("Самолёт") << QString::fromUtf8("самолёт")
+                                   << cyrillic << true;
+    QTest::addRow("ё typed for е is another word") << QString::fromUtf8("нёбо") << QString::fromUtf8("небо")
+                                                   << cyrillic << false;
+    QTest::addRow("е for ё, other letters wrong") << QString::fromUtf8("ежи") << QString::fromUtf8("ёж")
+                                                  << cyrillic << false;
+    QTest::addRow("y with diaeresis is no sharp s") << QString::fromUtf8("ß") << QString::fromUtf8("ÿ")
+                                                    << western << false;
     QTest::addRow("ten thousand letters") << QString(10000, QLatin1Char('a')) << "Apple" << western << false;
     QTest::addRow("empty") << "" << "Apple" << western << false;
     QTest::addRow("only spaces") << "   " << "Apple" << western << false;
@@ -105,7 +127,8 @@ void TestTypingRules::blankAnswers_data()
     QTest::addRow("empty") << "" << true;
     QTest::addRow("spaces") << "    " << true;
     QTest::addRow("a letter between spaces") << "  a " << false;
-    QTest::addRow("a tab") << "\t" << false;
+    QTest::addRow("only a pasted tab") << "\t" << true;
+    QTest::addRow("spaces and control characters") << QStringLiteral(" \x01 \r\n") << true;
 }
 
 void TestTypingRules::blankAnswers()

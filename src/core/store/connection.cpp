@@ -6,7 +6,11 @@
 #include <QCollator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -17,6 +21,25 @@ namespace vocabularysql {
 QString utf16Text(const void *data, int bytes)
 {
     return data ? QString(static_cast<const QChar *>(data), bytes / 2) : QString();
+}
+
+QString shownText(std::string_view bytes)
+{
+    // A UTF-16 unit takes at most three bytes: these hold the units kept
+    // and a few more, so a character cut in two is never among them.
+    constexpr std::size_t enoughBytes = 3 * (std::size_t(Connection::LongestText) + 1);
+    // Every character kept, a leading U+FEFF too; a byte that starts no
+    // well-formed character reads as U+FFFD.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(bytes.data(), qsizetype(std::min(bytes.size(), enoughBytes))));
+    if (text.size() > Connection::LongestText) {
+        text.truncate(Connection::LongestText);
+        // Half a character is none.
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
 }
 
 namespace {
@@ -54,8 +77,8 @@ void likeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 int collate(void *which, int lengthA, const void *a, int lengthB, const void *b)
 {
-    const QString textA = utf16Text(a, lengthA);
-    const QString textB = utf16Text(b, lengthB);
+    const QStringView textA(static_cast<const QChar *>(a), lengthA / 2);
+    const QStringView textB(static_cast<const QChar *>(b), lengthB / 2);
     return which ? compareCyrillic(textA, textB) : compareWestern(textA, textB);
 }
 
@@ -66,12 +89,19 @@ QCollator makeCollator(const char *locale)
     return collator;
 }
 
-int ordered(int collated, const QString &a, const QString &b)
+int ordered(int collated, QStringView a, QStringView b)
 {
     if (collated != 0)
         return collated < 0 ? -1 : 1;
     // Equal to the collator: keep a stable, total order.
     return a.compare(b);
+}
+
+// The collator reads no more of a text than the store shows: a damaged file's
+// text of megabytes orders by its shown start, then by its code units.
+QStringView shownStart(QStringView text)
+{
+    return text.left(Connection::LongestText);
 }
 
 } // namespace
@@ -81,18 +111,18 @@ bool like(const QString &pattern, const QString &text)
     return LikePattern(pattern).matches(text);
 }
 
-int compareWestern(const QString &a, const QString &b)
+int compareWestern(QStringView a, QStringView b)
 {
     static thread_local const QCollator collator = makeCollator("en_US");
-    const QString shownA = storedtext::display(a, storedtext::WesternCharset);
-    const QString shownB = storedtext::display(b, storedtext::WesternCharset);
+    const QString shownA = storedtext::display(shownStart(a).toString(), storedtext::WesternCharset);
+    const QString shownB = storedtext::display(shownStart(b).toString(), storedtext::WesternCharset);
     return ordered(collator.compare(shownA, shownB), a, b);
 }
 
-int compareCyrillic(const QString &a, const QString &b)
+int compareCyrillic(QStringView a, QStringView b)
 {
     static thread_local const QCollator collator = makeCollator("ru_RU");
-    return ordered(collator.compare(a, b), a, b);
+    return ordered(collator.compare(shownStart(a), shownStart(b)), a, b);
 }
 
 const char *const CreateTables =
@@ -171,6 +201,13 @@ constexpr qint64 StatementTimeLimitMs = 3000;
 constexpr int LargestValueBytes = 32 * 1024 * 1024;
 constexpr qsizetype MostRows = 500000;
 constexpr qsizetype MostResultBytes = 256 * 1024 * 1024;
+
+// A column declared as text, by SQLite's rule for text affinity.
+bool declaredText(const char *declared)
+{
+    const QByteArray type = QByteArray(declared).toUpper();
+    return !type.contains("INT") && (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"));
+}
 
 int stopLongStatement(void *started)
 {
@@ -333,6 +370,9 @@ bool Connection::Cursor::read(Result &into, qsizetype most)
     // Each batch has the whole time bound: the time between batches is the user's.
     connection.m_statementStarted.start();
     const int columns = sqlite3_column_count(m_statement);
+    QVarLengthArray<bool, 16> textColumns(columns);
+    for (int c = 0; c < columns; ++c)
+        textColumns[c] = declaredText(sqlite3_column_decltype(m_statement, c));
     const auto fail = [&](const QString &reason) {
         connection.m_lastError = reason;
         into.ok = false;
@@ -365,20 +405,28 @@ bool Connection::Cursor::read(Result &into, qsizetype most)
             case SQLITE_FLOAT:
                 into.values << QVariant(sqlite3_column_double(m_statement, c));
                 break;
-            case SQLITE_BLOB: {
-                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, c));
-                into.values << QVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, c)));
+            case SQLITE_BLOB:
+                if (!textColumns.at(c)) {
+                    // A picture of more than LargestBlob bytes is kept as none.
+                    const int size = sqlite3_column_bytes(m_statement, c);
+                    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, c));
+                    into.values << QVariant(size > Connection::LargestBlob ? QByteArray() : QByteArray(bytes, size));
+                    break;
+                }
+                // Bytes in a text column are read as its text, and cut as texts are.
+                [[fallthrough]];
+            case SQLITE_TEXT: {
+                // A text is cut here, where it leaves the store, whatever
+                // reads it: no window lays out or keeps a megabyte.
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c));
+                const auto bytes = std::size_t(sqlite3_column_bytes(m_statement, c));
+                into.values << QVariant(text ? vocabularysql::shownText(std::string_view(text, bytes)) : QString());
                 break;
             }
             case SQLITE_NULL:
+            default:
                 into.values << QVariant();
                 break;
-            default: {
-                // Read as UTF-16 and kept whole: a UTF-8 reader would take a
-                // leading U+FEFF for a byte-order mark and drop it.
-                const void *text = sqlite3_column_text16(m_statement, c);
-                into.values << QVariant(vocabularysql::utf16Text(text, sqlite3_column_bytes16(m_statement, c)));
-            }
             }
         }
     }

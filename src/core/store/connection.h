@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <memory>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +25,18 @@ public:
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
+
+    // The most characters of a text that leave the store: a word or theme
+    // name is a few words, and a megabyte of text from a damaged file would
+    // hold a window for seconds while it is laid out, and take memory for
+    // every copy. Every text is cut to it as it is read (a byte string in a
+    // column declared as text reads as its text), so no window can forget
+    // the cut; the search and the order read no more of a text either.
+    static constexpr qsizetype LongestText = 255;
+    // The most bytes of a value that is no text (a picture) that leave the
+    // store: a longer one reads as empty, no picture. The vocabulary's own
+    // pictures take 13 KB at most; a window holds a theme's pictures.
+    static constexpr int LargestBlob = 1024 * 1024;
 
     // "...;Data Source=<path>": only the data source is read from it.
     QString ConnectionString;
@@ -107,6 +120,11 @@ extern const char *const CreateTables;
 extern const char *const CreateIndexes;
 bool like(const QString &pattern, const QString &text);
 QString utf16Text(const void *data, int bytes);
-int compareWestern(const QString &a, const QString &b);
-int compareCyrillic(const QString &a, const QString &b);
+// UTF-8 text as it leaves the store: its first Connection::LongestText
+// UTF-16 units (never half a character), every character kept.
+QString shownText(std::string_view bytes);
+// The orders of the collations: by the collator over the shown start of
+// each text, then by code units.
+int compareWestern(QStringView a, QStringView b);
+int compareCyrillic(QStringView a, QStringView b);
 } // namespace vocabularysql

@@ -89,7 +89,7 @@ QVariant Recordset::value(int row, int column) const
 
 QString Recordset::text(const QString &name) const
 {
-    return field(name).toString().left(LongestText);
+    return field(name).toString();
 }
 
 int Recordset::integer(const QString &name) const

@@ -51,11 +51,8 @@ public:
     // Fields of the current row by name, without regard to case; a name that
     // is not a column, or no current row, reads as empty, 0 or no bytes.
     QVariant field(const QString &name) const;
-    // Cut at LongestText characters: a word or theme name is a few words,
-    // and a megabyte of text from a damaged file would hold a window for
-    // seconds while it is laid out. The cut is made here, where every text
-    // leaves the store, so no window can forget it.
-    static constexpr int LongestText = 255;
+    // Every text arrives cut at LongestText characters (Connection::LongestText).
+    static constexpr qsizetype LongestText = Connection::LongestText;
     QString text(const QString &name) const;
     int integer(const QString &name) const;
     QByteArray blob(const QString &name) const;
