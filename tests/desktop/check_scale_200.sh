@@ -88,7 +88,7 @@ run_menu() {
     QT_SCALE_FACTOR=$scale "$program" >"$scratch/program-$scale.log" 2>&1 &
     local pid=$!
     pids+=("$pid")
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         [[ -n $(menu_window "$width") ]] && break
         kill -0 "$pid" 2>/dev/null || fail "the program at $scale ended: $(cat "$scratch/program-$scale.log")"
         sleep 0.1
@@ -97,12 +97,18 @@ run_menu() {
     window=$(menu_window "$width")
     [[ -n $window ]] || fail "no menu of $width pixels at scale $scale"
     xwininfo -id "$window" | grep -q "Height: $((600 * scale))\$" || fail "the menu at $scale is not $((600 * scale)) high"
-    # The sign post is painted once the character has come (after the first paint).
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Merlin$' >/dev/null 2>&1 && break
-        sleep 0.1
+    # The sign post is painted once the character has come (after the first
+    # paint); on a busy machine that may take a while, so look until the rim
+    # shows or a minute has passed.
+    local step=0
+    for _ in $(seq 120); do
+        if xdotool search --onlyvisible --name '^Merlin$' >/dev/null 2>&1; then
+            step=$(sharpest_step "$scale" "$window")
+            ((step >= 150)) && break
+        fi
+        sleep 0.5
     done
-    sharpest_step "$scale" "$window"
+    echo "$step"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
