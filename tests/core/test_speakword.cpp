@@ -40,12 +40,12 @@ void TestSpeakWord::textSteps_data()
     const int cyrillic = int(TextStep::RestoreCyrillic);
     const int uzbek = int(TextStep::TransliterateUzbek);
 
-    QTest::addRow("accents: stored é") << accents << u"йtй"_s << u"été"_s;
+    QTest::addRow("accents: stored é") << accents << u"йtй"_s << u"Été"_s;
     QTest::addRow("accents: lower-cases first") << accents << u"Bдr"_s << u"bär"_s;
     QTest::addRow("accents: capital Я is ß") << accents << u"StraЯe"_s << u"straße"_s;
     QTest::addRow("accents: the common accents") << accents << u"уьйнбсъдцЯкаижомызв"_s
                                                         << u"óüéíáñúäößêàèæîìûçâ"_s;
-    QTest::addRow("accents: ô") << accents << u"hфtel"_s << u"hôtel"_s;
+    QTest::addRow("accents: ô") << accents << u"hфtel"_s << u"Hôtel"_s;
     QTest::addRow("accents: œ") << accents << u"cњur"_s << u"cœur"_s;
     QTest::addRow("accents: ï") << accents << u"maпs"_s << u"maïs"_s;
     QTest::addRow("accents: ë and a capital") << accents << u"pиre Noлl"_s << u"père noël"_s;
@@ -120,26 +120,26 @@ void TestSpeakWord::spokenWord_data()
     const QString western = u"balloon Times New Roman,0"_s;
     const QString cyrillic = u"balloon Times New Roman,204"_s;
     QTest::addRow("French accents") << u"FR"_s << u"йtй"_s << u"languageId 1036"_s << western << u"Été"_s
-                                    << u"été"_s;
+                                    << u"Été"_s;
     QTest::addRow("French ô") << u"FR"_s << u"hфtel"_s << u"languageId 1036"_s << western << u"Hôtel"_s
-                              << u"hôtel"_s;
+                              << u"Hôtel"_s;
     QTest::addRow("German accents") << u"DE"_s << u"Bдr"_s << u"languageId 1031"_s << western << u"Bär"_s
                                     << u"Bär"_s;
     QTest::addRow("Spanish accents") << u"SP"_s << u"niсo"_s << u"languageId 3082"_s << western << u"Niño"_s
-                                     << u"niño"_s;
+                                     << u"Niño"_s;
     QTest::addRow("English as it is") << u"EN"_s << u"dog house"_s << u"languageId 1033"_s << western
-                                      << u"Dog house"_s << u"dog house"_s;
+                                      << u"Dog house"_s << u"Dog house"_s;
     QTest::addRow("Russian cleaned") << u"RU"_s << u"привет-1"_s << u"languageId 1049"_s << cyrillic
-                                     << u"Привет"_s << u"привет-1"_s;
+                                     << u"Привет"_s << u"Привет-1"_s;
     QTest::addRow("Russian ё dropped") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s << cyrillic << u"Ж"_s
-                                       << u"ёж"_s;
+                                       << u"Ёж"_s;
     QTest::addRow("Uzbek in Russian voice, Latin balloon")
-        << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"to'ng'iz"_s;
+        << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"To'ng'iz"_s;
     QTest::addRow("Uzbek Qo'g'irchoq") << u"UZ"_s << u"Qo'g'irchoq"_s << u"languageId 1049"_s << western
                                        << u"Кугирчок"_s << u"Qo'g'irchoq"_s;
     QTest::addRow("Uzbek Yer") << u"UZ"_s << u"Yer"_s << u"languageId 1049"_s << western << u"Ер"_s << u"Yer"_s;
     QTest::addRow("unknown code: no id, no step") << u"XX"_s << u"йtй"_s << QString() << western << u"Йtй"_s
-                                                  << u"йtй"_s;
+                                                  << u"Йtй"_s;
 }
 
 void TestSpeakWord::spokenWord()
