@@ -1,6 +1,8 @@
 #include "core/character/characterballoon.h"
 
 #include "core/character/characterart.h"
+#include "core/character/characterwindow.h"
+#include "core/characterplace.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -41,11 +43,11 @@ QPainterPath balloonPath(const QRectF &body, const QPointF &tip, qreal inset)
 } // namespace
 
 CharacterBalloon::CharacterBalloon(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                          | Qt::WindowTransparentForInput)
+    : QWidget(parent, CharacterWindowFlags)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Merlin"));
+    keepInFrontOfTheProgram(*this);
 }
 
 void CharacterBalloon::showText(const QString &text, const QFont &font, const QRect &character)
@@ -76,13 +78,17 @@ void CharacterBalloon::layOut(const QRect &character)
     const QScreen *screen = QGuiApplication::screenAt(character.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    // The screen's area for windows, without its panels.
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 
-    // Left of the character where it fits, else right of it.
+    // Left of the character where it fits, else right of it; on the screen either way.
     const bool onLeft = character.left() + FigureInset - windowSize.width() >= area.left();
-    const int x = onLeft ? character.left() + FigureInset - windowSize.width() : character.right() - FigureInset;
     const int faceY = character.top() + FaceY;
-    const int y = std::clamp(faceY - bodyHeight / 2, area.top(), std::max(area.top(), area.bottom() - bodyHeight));
+    const QPoint wanted(onLeft ? character.left() + FigureInset - windowSize.width() : character.right() - FigureInset,
+                        faceY - bodyHeight / 2);
+    const QPoint kept = characterplace::keptInside(QRect(wanted, windowSize), area);
+    const int x = kept.x();
+    const int y = kept.y();
 
     m_body = onLeft ? QRectF(0, 0, bodyWidth, bodyHeight) : QRectF(TailLength, 0, bodyWidth, bodyHeight);
     const QPointF tip(onLeft ? windowSize.width() : 0, std::clamp(faceY - y, 8, bodyHeight - 8));
