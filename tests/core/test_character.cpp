@@ -166,7 +166,7 @@ void TestCharacter::keptOnTheScreen()
 
     character.setPosition(451, 2);
     character.show();
-    QWidget dictionary;
+    QWidget dictionary(nullptr, Qt::FramelessWindowHint);
     dictionary.setGeometry(200, 100, 300, 200);
     dictionary.show();
     character.standOver(&dictionary);
@@ -191,13 +191,13 @@ void TestCharacter::speakWordOnRealCharacter()
     SpeakWord(t.services, u"йtй"_s);
     QCOMPARE(character.languageId(), 1036);
     QCOMPARE(character.model().pending(), QStringList{u"speak Été"_s});
-    QCOMPARE(character.balloonText(), u"été"_s);
+    QCOMPARE(character.balloonText(), u"Été"_s);
 
     // The voice reads Uzbek in Cyrillic letters; the balloon shows the word as written.
     t.state.SecondaryLanguage = u"UZ"_s;
     SpeakWord(t.services, u"to'ng'iz"_s);
     QCOMPARE(character.model().pending(), QStringList{u"speak Тунгиз"_s});
-    QCOMPARE(character.balloonText(), u"to'ng'iz"_s);
+    QCOMPARE(character.balloonText(), u"To'ng'iz"_s);
 }
 
 void TestCharacter::soundOutput()

@@ -40,12 +40,12 @@ void TestSpeakWord::textSteps_data()
     const int cyrillic = int(TextStep::RestoreCyrillic);
     const int uzbek = int(TextStep::TransliterateUzbek);
 
-    QTest::addRow("accents: stored é") << accents << u"йtй"_s << u"Été"_s;
+    QTest::addRow("accents: stored é") << accents << u"йtй"_s << u"été"_s;
     QTest::addRow("accents: lower-cases first") << accents << u"Bдr"_s << u"bär"_s;
     QTest::addRow("accents: capital Я is ß") << accents << u"StraЯe"_s << u"straße"_s;
     QTest::addRow("accents: the common accents") << accents << u"уьйнбсъдцЯкаижомызв"_s
                                                         << u"óüéíáñúäößêàèæîìûçâ"_s;
-    QTest::addRow("accents: ô") << accents << u"hфtel"_s << u"Hôtel"_s;
+    QTest::addRow("accents: ô") << accents << u"hфtel"_s << u"hôtel"_s;
     QTest::addRow("accents: œ") << accents << u"cњur"_s << u"cœur"_s;
     QTest::addRow("accents: ï") << accents << u"maпs"_s << u"maïs"_s;
     QTest::addRow("accents: ë and a capital") << accents << u"pиre Noлl"_s << u"père noël"_s;
@@ -184,7 +184,7 @@ void TestSpeakWord::dictionaryTakesTargetLanguage()
     QCOMPARE(t.character().calls, (QStringList{u"balloon Times New Roman,204"_s, u"languageId 1036"_s,
                                                u"play Idle1_1"_s, u"stop"_s, u"speak \\Spd=120\\Été"_s}));
     // The balloon follows the word's own language, not the Cyrillic learning language.
-    QCOMPARE(t.character().balloonTexts, QStringList{u"été"_s});
+    QCOMPARE(t.character().balloonTexts, QStringList{u"Été"_s});
 
     // Once the Dictionary is closed its target no longer counts.
     t.character().calls.clear();

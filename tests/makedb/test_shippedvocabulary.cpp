@@ -69,9 +69,13 @@ void TestShippedVocabulary::wordsAsWritten()
             character.balloonTexts.clear();
             character.calls.clear();
             SpeakWord(t.services, stored);
-            if (character.balloonTexts.value(0) != written)
+            // The balloon shows the word as spoken, with a capital first letter.
+            QString shown = written;
+            if (!shown.isEmpty())
+                shown[0] = shown.at(0).toUpper();
+            if (character.balloonTexts.value(0) != shown)
                 wrong << u"%1: shown \"%2\" for \"%3\""_s.arg(word.origin, character.balloonTexts.value(0),
-                                                              written);
+                                                              shown);
             if (!accented)
                 continue;
             if (RestoreAccents(stored) != written.toLower())
