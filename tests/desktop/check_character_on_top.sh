@@ -140,11 +140,20 @@ stands_at() {
     [[ $(window_place "$(character_window)") == "$1 $2" ]]
 }
 
+# On any other screen than 800 x 600 the program asks first whether to go
+# on: Yes, the left of the two buttons at the foot of the question.
+read -r screen_width screen_height < <(echo "${size/x/ }")
+if [[ $size != 800x600 ]]; then
+    question() { xdotool search --onlyvisible --name '^Tolvamo$' 2>/dev/null | head -n1; }
+    wait_for '[[ -n $(question) ]]' || fail "no question about the screen's size"
+    read -r width height < <(xwininfo -id "$(question)" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    click_in "$(question)" $((width / 2 - 53)) $((height - 32))
+fi
+
 # The menu, and the character over it at 451, 2 from its corner.
 wait_for '[[ -n $(program_window 800 600) ]]' || fail "the main menu never came up"
 menu=$(program_window 800 600)
 read -r menu_x menu_y < <(window_place "$menu")
-read -r screen_width screen_height < <(echo "${size/x/ }")
 [[ "$menu_x $menu_y" == "$(((screen_width - 800) / 2)) $(((screen_height - 600) / 2))" ]] \
     || fail "the menu stands at $menu_x,$menu_y, not centred on the $size screen"
 wait_for '[[ -n $(character_window) ]]' || fail "the character's window never came up"

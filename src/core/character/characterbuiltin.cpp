@@ -71,6 +71,19 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
 
 bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window manager may place a window it takes in by a rule of its own
+    // (fluxbox puts such a dialog in the screen's corner) and not tell the
+    // program: once the character's window or balloon is mapped, its place
+    // is asked for again, which every window manager grants.
+    if (event->type() == QEvent::Show && (watched == m_window.get() || watched == m_balloon.get())) {
+        QTimer::singleShot(0, this, [window = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+            if (!window || !window->isVisible())
+                return;
+            const QPoint place = window->pos();
+            window->move(place + QPoint(1, 0));
+            window->move(place);
+        });
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         const auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow() && !isOwnWindow(widget))

@@ -87,6 +87,7 @@ private:
     // Where the character's window is meant to stand; it is kept on the
     // screen, and comes back here when room is made again.
     QPoint m_wanted;
+
     int m_languageId = 1033;
     QFont m_balloonFont;
     int m_waitingForVoice = 0;
