@@ -89,11 +89,13 @@ bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
         if (widget->isWindow() && !isOwnWindow(widget))
             QTimer::singleShot(0, this, [this] { bringToFront(); });
     }
-    // When its window is moved, the character goes along, as far as the screen lets it.
+    // When its window is moved, the character goes along, as far as the screen
+    // lets it; not while the window manager frames and places a window that
+    // is not on the screen yet.
     if (event->type() == QEvent::Move && m_owner && watched == m_owner.data()) {
         const QPoint shift = m_owner->position() - m_ownerPosition;
         m_ownerPosition = m_owner->position();
-        if (!shift.isNull() && m_move->state() != QAbstractAnimation::Running) {
+        if (!shift.isNull() && m_owner->isExposed() && m_move->state() != QAbstractAnimation::Running) {
             m_wanted += shift;
             place();
         }
