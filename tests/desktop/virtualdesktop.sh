@@ -49,17 +49,19 @@ desktop_start() {
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
         server=$!
-        # A loaded machine (the suite runs tests side by side) may take a while.
-        for _ in $(seq 300); do
-            [[ -e /tmp/.X11-unix/X$number ]] && break
+        # A loaded machine (the suite runs tests side by side) may take a while;
+        # the server is ready once it answers, not when its socket appears.
+        for _ in $(seq 600); do
             kill -0 "$server" 2>/dev/null || break
+            DISPLAY=:$number xprop -root >/dev/null 2>&1 && break
             sleep 0.1
         done
-        if kill -0 "$server" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then
+        if kill -0 "$server" 2>/dev/null && DISPLAY=:$number xprop -root >/dev/null 2>&1; then
             desktop_pids+=("$server")
             export DISPLAY=:$number
             break
         fi
+        kill "$server" 2>/dev/null || true
         wait "$server" 2>/dev/null || true
     done
     [[ -n ${DISPLAY:-} ]] || fail "no free X display between :500 and :599"
