@@ -5,10 +5,10 @@
 # background, back to the menu, then Typing with a click on Start and on its
 # background. After each step the character must stand where it belongs
 # (its places are taken from the menu's corner, so the check holds on any
-# screen size) and be seen in front of every window of the program: by the
-# window manager's stacking list where there is one, and on the screen, by
-# the dark rim of its outline (a colour no window of the program paints)
-# where its window is. Every step waits for what it needs, never for a time.
+# screen size) and be seen in front of every window of the program: in the
+# X server's stacking of the screen's windows, and on the screen, by the dark
+# rim of its outline (a colour no window of the program paints) where its
+# window is. Every step waits for what it needs, never for a time.
 #
 # usage: tests/desktop/check_character_on_top.sh <build folder> <openbox|fluxbox|xfwm4|none> [WIDTHxHEIGHT]
 set -euo pipefail
@@ -71,31 +71,37 @@ rim_pixels() {
     convert "$shot" -crop "100x128+$x+$y" +repage txt:- | grep -ci "$rim" || true
 }
 
-# The windows from the bottom to the top, as the window manager stacks its
-# clients, or as the X server stacks the screen's windows without one.
-stacking_order() {
-    if [[ $manager != none ]]; then
-        xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'
-    else
-        # xwininfo names the children from the top down.
-        xwininfo -root -children | awk '/^ +0x/ { print $1 }' | tac
-    fi
+# The screen's windows from the top down, as the X server stacks them (a
+# window manager's frames, or the windows themselves without one). The
+# window manager's own list (_NET_CLIENT_LIST_STACKING) is not in the order
+# of its layers under every one of them (fluxbox), so it is only shown.
+screen_stacking() {
+    xwininfo -root -children | awk '/^ +0x/ { print $1 }'
 }
 
-# No window of the program but the character's own (its balloon) stands above it.
-character_stacked_on_top() {
-    local window=$1 id seen=0
-    for id in $(stacking_order); do
-        if ((seen)); then
-            xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-            xprop -id "$id" WM_NAME 2>/dev/null | grep -q '"Merlin"' && continue
-            # Without a window manager every mapped window counts, the program's
-            # windows are the only ones.
-            return 1
-        fi
-        (($(printf '%d' "$id") == $(printf '%d' "$window"))) && seen=1
+# The window on the root window that holds a window: its frame, or itself.
+top_level() {
+    local id=$1 parent
+    while parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id/ { print $4 }') \
+        && [[ -n $parent && $parent != "$root" ]]; do
+        id=$parent
     done
-    ((seen))
+    echo "$id"
+}
+root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
+
+# Every shown window of the program stands below the character's.
+character_stacked_on_top() {
+    local order character_at id at
+    order=$(screen_stacking)
+    character_at=$(grep -nx "$(top_level "$1")" <<<"$order" | cut -d: -f1)
+    [[ -n $character_at ]] || return 1
+    for id in $(xdotool search --onlyvisible --name '^Tolvamo' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        at=$(grep -nx "$(top_level "$id")" <<<"$order" | cut -d: -f1)
+        [[ -n $at ]] && ((at < character_at)) && return 1
+    done
+    return 0
 }
 
 in_front() {
@@ -128,7 +134,8 @@ stays_in_front() {
 describe() {
     local window
     window=$(character_window)
-    echo "character ${window:-not mapped} at $(window_place "$window"), stacking $(stacking_order | tr '\n' ' ')"
+    echo "character ${window:-not mapped} at $(window_place "$window"); window manager's stacking:" \
+        "$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //')"
 }
 
 # Clicks at a point of a window (x y from its top-left corner).
