@@ -81,7 +81,8 @@ screen_stacking() {
 
 # The window on the root window that holds a window: its frame, or itself.
 top_level() {
-    local id=$1 parent
+    local id parent
+    id=$(printf '0x%x' "$1")
     while parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id/ { print $4 }') \
         && [[ -n $parent && $parent != "$root" ]]; do
         id=$parent
@@ -143,6 +144,20 @@ click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Hovers Exams, goes down into its small items and clicks the one at x y;
+# the window of the given size opens. The small items show only once the
+# program has seen the pointer over Exams: a user who clicks too soon tries
+# again, and so does this, three times at most.
+open_from_exams() {
+    local x=$1 y=$2 width=$3 height=$4 patience=20
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$menu" 286 394 mousemove --window "$menu" 300 430 \
+            mousemove --window "$menu" "$x" "$y" click 1
+        wait_for "[[ -n \$(program_window $width $height) ]]" && return 0
+    done
+    return 1
+}
+
 stands_at() {
     [[ $(window_place "$(character_window)") == "$1 $2" ]]
 }
@@ -171,9 +186,7 @@ click_in "$menu" 40 300
 stays_in_front "after a click on the menu's background"
 
 # Exams, then Test: the board in Test mode sends the character to 699, 90.
-xdotool mousemove --window "$menu" 286 394 mousemove --window "$menu" 300 430 \
-    mousemove --window "$menu" 342 444 click 1
-wait_for '[[ -n $(program_window 792 592) ]]' || fail "the board did not open"
+open_from_exams 342 444 792 592 || fail "the board did not open"
 board=$(program_window 792 592)
 wait_for "stands_at $((menu_x + 699)) $((menu_y + 90))" \
     || fail "the character stands at $(window_place "$(character_window)") instead of 699,90 over the board"
@@ -191,9 +204,7 @@ wait_for '[[ -z $(program_window 792 592) ]]' || fail "the board did not close"
 stays_in_front "over the menu again"
 
 # Exams, then Typing: the character goes to 597, 193.
-xdotool mousemove --window "$menu" 286 394 mousemove --window "$menu" 300 430 \
-    mousemove --window "$menu" 349 484 click 1
-wait_for '[[ -n $(program_window 610 419) ]]' || fail "Typing did not open"
+open_from_exams 349 484 610 419 || fail "Typing did not open"
 typing=$(program_window 610 419)
 wait_for "stands_at $((menu_x + 597)) $((menu_y + 193))" \
     || fail "the character stands at $(window_place "$(character_window)") instead of 597,193 over Typing"
