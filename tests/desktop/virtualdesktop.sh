@@ -50,13 +50,19 @@ desktop_start() {
         Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
         server=$!
         # A loaded machine (the suite runs tests side by side) may take a while;
-        # the server is ready once it answers, not when its socket appears.
+        # the server is ready once it answers, not when its socket appears. It
+        # must be this one: another check may have started one on the same
+        # number at the same moment, and the server that holds the display's
+        # lock file has its process number in it.
+        ours() {
+            kill -0 "$server" 2>/dev/null && [[ $(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null) == "$server" ]]
+        }
         for _ in $(seq 600); do
             kill -0 "$server" 2>/dev/null || break
-            DISPLAY=:$number xprop -root >/dev/null 2>&1 && break
+            ours && DISPLAY=:$number xprop -root >/dev/null 2>&1 && break
             sleep 0.1
         done
-        if kill -0 "$server" 2>/dev/null && DISPLAY=:$number xprop -root >/dev/null 2>&1; then
+        if ours && DISPLAY=:$number xprop -root >/dev/null 2>&1; then
             desktop_pids+=("$server")
             export DISPLAY=:$number
             break
