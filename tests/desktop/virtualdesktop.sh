@@ -55,7 +55,7 @@ desktop_start() {
         # number at the same moment, and the server that holds the display's
         # lock file has its process number in it.
         ours() {
-            kill -0 "$server" 2>/dev/null && [[ $(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null) == "$server" ]]
+            kill -0 "$server" 2>/dev/null && [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$number-lock") == "$server" ]]
         }
         for _ in $(seq 600); do
             kill -0 "$server" 2>/dev/null || break
