@@ -15,8 +15,9 @@ packages=(
     fonts-noto-color-emoji fonts-liberation fontconfig
     ccache
     # the desktop and sound checks of the test suite: a virtual display and its
-    # tools, two window managers, the installed entry, a sound server to record
-    xvfb xauth x11-utils xdotool imagemagick openbox fluxbox desktop-file-utils
+    # tools, three window managers (xfwm4 with a session bus), the installed
+    # entry, a sound server to record
+    xvfb xauth x11-utils xdotool imagemagick openbox fluxbox xfwm4 dbus-daemon desktop-file-utils
     pulseaudio pulseaudio-utils
     # Wayland desktops: GNOME's compositor with XWayland, weston headless, Qt's
     # Wayland platform; the Debian package's making and checks

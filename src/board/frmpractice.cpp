@@ -5,6 +5,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/characterplace.h"
 #include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
@@ -133,7 +134,8 @@ void frmPractice::Form_Load()
     Module1 &state = m_services.state;
     if (state.Character) {
         state.Character->stop();
-        state.Character->moveTo(CharacterPlace.x(), CharacterPlace.y(), CharacterTravel);
+        const QPoint place = characterplace::over(*this, CharacterPlace);
+        state.Character->moveTo(place.x(), place.y(), CharacterTravel);
     }
     Recordset &rswrd = m_services.de.rswrd;
     m_wordCount = De::requery(rswrd, queries::WordsOfTheme(state.CurrentTheme));

@@ -100,7 +100,7 @@ frmDict::frmDict(Services &services, QWidget *parent)
     Module1 &state = m_services.state;
     state.DictionaryOpen = true;
     if (!state.MenuStarted) {
-        if (SpeakingCharacter *character = LoadCharacter(m_services.agent, state))
+        if (SpeakingCharacter *character = LoadCharacter(m_services.agent, state, *this))
             character->show();
     }
 

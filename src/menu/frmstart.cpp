@@ -98,7 +98,7 @@ bool frmstart::Form_Load()
         if (answer == QMessageBox::No)
             return false;
     }
-    LoadCharacter(m_services.agent, state);
+    LoadCharacter(m_services.agent, state, *this);
     if (!LoadLanguages(m_services)) {
         // Nothing is stored here: the language screen stores what the user picks.
         state.PrimaryLanguage = QStringLiteral("EN");

@@ -29,6 +29,6 @@ public:
     BuiltinCharacterLoader agent;
     SystemClock clock;
     SystemRandom random;
-    ProgramDialogs dialogs;
+    ProgramDialogs dialogs{state};
     Services services{state, settings, de, cues, effects, agent, clock, random, dialogs};
 };

@@ -1,6 +1,7 @@
 #include "smallwindows/frmabout.h"
 
 #include "core/character/speakingcharacter.h"
+#include "core/characterplace.h"
 #include "core/module1.h"
 #include "core/services.h"
 
@@ -8,7 +9,8 @@
 #include <QTimer>
 
 namespace {
-// The character travels anywhere in this square of the screen, from 1 to 500.
+// The character travels anywhere in this square of the program's area (the
+// menu's), from 1 to 500.
 constexpr int Wander = 500;
 constexpr int MoveInterval = 10000;
 } // namespace
@@ -37,7 +39,8 @@ void frmAbout::Timer1_Timer()
     character->stop();
     const double r1 = m_services.random.next();
     const double r2 = m_services.random.next();
-    character->moveTo(int(r1 * Wander) + 1, int(r2 * Wander) + 1);
+    const QPoint place = characterplace::over(*this, QPoint(int(r1 * Wander) + 1, int(r2 * Wander) + 1));
+    character->moveTo(place.x(), place.y());
 }
 
 void frmAbout::cmdClose_MouseUp()

@@ -91,7 +91,7 @@ frmTheme::frmTheme(Services &services, QWidget *parent)
 void frmTheme::Form_Load()
 {
     setCursor(m_cursors.arrow);
-    move(0, 0);
+    // It stands centred on the screen like every other window (its description places it).
 
     if (De::requery(m_services.de.rstema, queries::AllThemes) < 1) {
         if (!ReportFailedQuery(m_services, m_services.de.rstema))

@@ -4,6 +4,7 @@
 
 #include "core/character/speakingcharacter.h"
 #include "core/character/togglecharacter.h"
+#include "core/characterplace.h"
 #include "core/databaseerror.h"
 #include "core/module1.h"
 #include "core/quiz/reactions.h"
@@ -159,8 +160,10 @@ void frmType::setUp()
 void frmType::Form_Load()
 {
     Module1 &state = m_services.state;
-    if (SpeakingCharacter *character = state.Character)
-        character->moveTo(CharacterPlace.x(), CharacterPlace.y(), CharacterTravel);
+    if (SpeakingCharacter *character = state.Character) {
+        const QPoint place = characterplace::over(*this, CharacterPlace);
+        character->moveTo(place.x(), place.y(), CharacterTravel);
+    }
     m_Running = false;
 
     SettingsStore &settings = m_services.settings;

@@ -2,6 +2,7 @@
 #include "pointer.h"
 
 #include "board/frmpractice.h"
+#include "core/characterplace.h"
 
 #include "core/ui/controlcharset.h"
 #include "core/ui/programcursor.h"
@@ -243,7 +244,10 @@ void TestFrmPractice::opening()
     QTEST(controlCharset(b.primary(1)), "charset");
     QCOMPARE(b.wrongCount(), QStringLiteral("0"));
     QCOMPARE(b.foundCount(), QStringLiteral("0"));
-    QCOMPARE(b.t.character().calls.mid(0, 2), (QStringList{"stop", "moveTo 699,90,1000"}));
+    // 699, 90 from the corner of the 800 x 600 area the board stands centred in.
+    const QPoint place = characterplace::over(*b.window, QPoint(699, 90));
+    QCOMPARE(b.t.character().calls.mid(0, 2),
+             (QStringList{"stop", QStringLiteral("moveTo %1,%2,1000").arg(place.x()).arg(place.y())}));
     QCOMPARE(b.t.state.CurrentThemeName.isEmpty(), primary == "  ");
     QVERIFY(b.popup()->isHidden());
     for (int card = 1; card <= 7; ++card) {

@@ -7,6 +7,8 @@
 #include "core/sound/speakword.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void stopSilencesAndDropsBalloon();
     void moveTo();
     void standsOverTheFocusedWindowAndFollowsIt();
+    void keptOnTheScreen();
     void speakWordOnRealCharacter();
     void soundOutput();
 };
@@ -112,32 +115,70 @@ void TestCharacter::moveTo()
     QTRY_COMPARE_WITH_TIMEOUT(character.window()->pos(), QPoint(100, 100), 5000);
 }
 
-// The character belongs to the program window with the focus (a window
-// manager keeps it over that one), goes back to the window under a dialog
-// that closes, and moves along when its window moves.
+// The character belongs to the program window with the focus, or the one a
+// modal window hands it to; goes back to the window under a dialog that
+// closes, and moves along when its window moves. It is transient for no
+// single window (a window manager keeps it over every window of the program).
 void TestCharacter::standsOverTheFocusedWindowAndFollowsIt()
 {
     BuiltinCharacter character;
     character.setPosition(451, 2);
     character.show();
-    const auto owner = [&character] { return character.window()->windowHandle()->transientParent(); };
 
     QWidget menu;
     menu.setGeometry(0, 0, 300, 200);
     menu.show();
     menu.activateWindow();
-    QTRY_COMPARE(owner(), menu.windowHandle());
-    QCOMPARE(character.balloon()->windowHandle()->transientParent(), menu.windowHandle());
+    QTRY_COMPARE(character.owner(), menu.windowHandle());
+    QCOMPARE(character.window()->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(character.balloon()->windowHandle() ? character.balloon()->windowHandle()->transientParent() : nullptr,
+             nullptr);
 
     QDialog board(&menu);
     board.show();
     board.activateWindow();
-    QTRY_COMPARE(owner(), board.windowHandle());
+    QTRY_COMPARE(character.owner(), board.windowHandle());
     board.hide();
-    QTRY_COMPARE(owner(), menu.windowHandle());
+    QTRY_COMPARE(character.owner(), menu.windowHandle());
+
+    QDialog dictionary(&menu);
+    character.standOver(&dictionary);
+    QCOMPARE(character.owner(), dictionary.windowHandle());
+    character.standOver(&menu);
+    QCOMPARE(character.owner(), menu.windowHandle());
 
     menu.move(30, 20);
     QTRY_COMPARE(character.window()->pos(), QPoint(481, 22));
+}
+
+// Wherever it is sent or taken, the character stays on the screen, and it
+// goes back to its place beside its window once there is room again.
+void TestCharacter::keptOnTheScreen()
+{
+    BuiltinCharacter character;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    character.setPosition(area.left() - 50, area.top() - 99);
+    QCOMPARE(character.window()->pos(), area.topLeft());
+    character.moveTo(area.right(), area.bottom(), 0);
+    QCOMPARE(character.window()->geometry().bottomRight(), area.bottomRight());
+    character.moveTo(area.right(), area.top() + 10, 100);
+    QTRY_COMPARE(character.window()->pos(), QPoint(area.right() + 1 - character.window()->width(), area.top() + 10));
+
+    character.setPosition(451, 2);
+    character.show();
+    QWidget dictionary(nullptr, Qt::FramelessWindowHint);
+    dictionary.setGeometry(200, 100, 300, 200);
+    dictionary.show();
+    character.standOver(&dictionary);
+    // Dragged to the top edge: the character stops at it.
+    dictionary.move(200, 0);
+    QTRY_COMPARE(character.window()->pos(), QPoint(451, area.top()));
+    character.speak(u"Hello"_s);
+    QTRY_VERIFY(character.balloon()->isVisible());
+    QVERIFY(area.contains(character.balloon()->geometry()));
+    // Back down: it stands where it stood beside the window before.
+    dictionary.move(200, 100);
+    QTRY_COMPARE(character.window()->pos(), QPoint(451, 2));
 }
 
 void TestCharacter::speakWordOnRealCharacter()
@@ -150,13 +191,13 @@ void TestCharacter::speakWordOnRealCharacter()
     SpeakWord(t.services, u"йtй"_s);
     QCOMPARE(character.languageId(), 1036);
     QCOMPARE(character.model().pending(), QStringList{u"speak Été"_s});
-    QCOMPARE(character.balloonText(), u"été"_s);
+    QCOMPARE(character.balloonText(), u"Été"_s);
 
     // The voice reads Uzbek in Cyrillic letters; the balloon shows the word as written.
     t.state.SecondaryLanguage = u"UZ"_s;
     SpeakWord(t.services, u"to'ng'iz"_s);
     QCOMPARE(character.model().pending(), QStringList{u"speak Тунгиз"_s});
-    QCOMPARE(character.balloonText(), u"to'ng'iz"_s);
+    QCOMPARE(character.balloonText(), u"To'ng'iz"_s);
 }
 
 void TestCharacter::soundOutput()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The built-in character's queue of animations and speech, driven by hand.
@@ -22,6 +24,7 @@ private slots:
     void hideThenStopStillHides();
     void everyAnimationMoves_data();
     void everyAnimationMoves();
+    void declineShakesTheHead();
     void restIsALoopOfSteps();
     void restingOnlyWhenNothingRuns();
 };
@@ -190,6 +193,27 @@ void TestCharacterModel::everyAnimationMoves()
     const CharacterPose end = characteranimations::pose(name, length);
     QVERIFY(qAbs(end.leftArm - still.leftArm) < 1 && qAbs(end.rightArm - still.rightArm) < 1);
     QVERIFY(qAbs(end.bodyY) < 1);
+}
+
+// "Decline" reads as a "no": the head swings wide to both sides several
+// times while the hands stay low (a raised, moving hand reads as a wave).
+void TestCharacterModel::declineShakesTheHead()
+{
+    const QString name = u"Decline"_s;
+    int swings = 0;
+    int side = 0;
+    double highestArm = 0;
+    for (int ms = 0; ms <= characteranimations::length(name); ms += 10) {
+        const CharacterPose p = characteranimations::pose(name, ms);
+        highestArm = std::max({highestArm, p.leftArm, p.rightArm});
+        const int now = p.headX > 8 ? 1 : p.headX < -8 ? -1 : 0;
+        if (now != 0 && now != side) {
+            ++swings;
+            side = now;
+        }
+    }
+    QVERIFY2(swings >= 4, qPrintable(u"%1 swings of the head"_s.arg(swings)));
+    QVERIFY2(highestArm < 45, qPrintable(u"an arm raised to %1 degrees"_s.arg(highestArm)));
 }
 
 // The rest pose is a short loop of poses, each held for a whole step, so

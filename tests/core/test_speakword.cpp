@@ -125,26 +125,26 @@ void TestSpeakWord::spokenWord_data()
     const QString western = u"balloon Times New Roman,0"_s;
     const QString cyrillic = u"balloon Times New Roman,204"_s;
     QTest::addRow("French accents") << u"FR"_s << u"йtй"_s << u"languageId 1036"_s << western << u"Été"_s
-                                    << u"été"_s;
+                                    << u"Été"_s;
     QTest::addRow("French ô") << u"FR"_s << u"hфtel"_s << u"languageId 1036"_s << western << u"Hôtel"_s
-                              << u"hôtel"_s;
+                              << u"Hôtel"_s;
     QTest::addRow("German accents") << u"DE"_s << u"Bдr"_s << u"languageId 1031"_s << western << u"Bär"_s
                                     << u"Bär"_s;
     QTest::addRow("Spanish accents") << u"SP"_s << u"niсo"_s << u"languageId 3082"_s << western << u"Niño"_s
-                                     << u"niño"_s;
+                                     << u"Niño"_s;
     QTest::addRow("English as it is") << u"EN"_s << u"dog house"_s << u"languageId 1033"_s << western
-                                      << u"Dog house"_s << u"dog house"_s;
+                                      << u"Dog house"_s << u"Dog house"_s;
     QTest::addRow("Russian cleaned") << u"RU"_s << u"привет-1"_s << u"languageId 1049"_s << cyrillic
-                                     << u"Привет"_s << u"привет-1"_s;
+                                     << u"Привет"_s << u"Привет-1"_s;
     QTest::addRow("Russian ё kept") << u"RU"_s << u"ёж"_s << u"languageId 1049"_s << cyrillic << u"Ёж"_s
-                                    << u"ёж"_s;
+                                    << u"Ёж"_s;
     QTest::addRow("Uzbek in Russian voice, Latin balloon")
-        << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"to'ng'iz"_s;
+        << u"UZ"_s << u"to'ng'iz"_s << u"languageId 1049"_s << western << u"Тунгиз"_s << u"To'ng'iz"_s;
     QTest::addRow("Uzbek Qo'g'irchoq") << u"UZ"_s << u"Qo'g'irchoq"_s << u"languageId 1049"_s << western
                                        << u"Кугирчок"_s << u"Qo'g'irchoq"_s;
     QTest::addRow("Uzbek Yer") << u"UZ"_s << u"Yer"_s << u"languageId 1049"_s << western << u"Ер"_s << u"Yer"_s;
     QTest::addRow("unknown code: no id, no step") << u"XX"_s << u"йtй"_s << QString() << western << u"Йtй"_s
-                                                  << u"йtй"_s;
+                                                  << u"Йtй"_s;
 }
 
 void TestSpeakWord::spokenWord()
@@ -189,7 +189,7 @@ void TestSpeakWord::dictionaryTakesTargetLanguage()
     QCOMPARE(t.character().calls, (QStringList{u"balloon Times New Roman,204"_s, u"languageId 1036"_s,
                                                u"play Idle1_1"_s, u"stop"_s, u"speak \\Spd=120\\Été"_s}));
     // The balloon follows the word's own language, not the Cyrillic learning language.
-    QCOMPARE(t.character().balloonTexts, QStringList{u"été"_s});
+    QCOMPARE(t.character().balloonTexts, QStringList{u"Été"_s});
 
     // Once the Dictionary is closed its target no longer counts.
     t.character().calls.clear();

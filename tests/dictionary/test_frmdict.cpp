@@ -2,6 +2,7 @@
 #include "pointer.h"
 
 #include "dictionary/frmdict.h"
+#include "core/characterplace.h"
 
 #include "core/programfolder.h"
 #include "core/startup.h"
@@ -10,6 +11,7 @@
 #include "kontura/cmdgrafbutton.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -127,7 +129,10 @@ private slots:
         QCOMPARE(d.t.agent.loads, QStringList{QStringLiteral("Merlin|Merlin.acs")});
         QCOMPARE(d.t.state.Character, &d.character());
         QVERIFY(d.character().shown);
-        QCOMPARE(QPoint(d.character().left, d.character().top), QPoint(451, 2));
+        // 451, 2 from the corner of the 800 x 600 area centred over the Dictionary,
+        // which opens centred on the screen.
+        QCOMPARE(QPoint(d.character().left, d.character().top),
+                 characterplace::over(d.window->screen()->geometry(), QPoint(451, 2)));
         for (QComboBox *picker : {d.source(), d.target()}) {
             QCOMPARE(picker->currentData().toString(), QStringLiteral("UZ"));
             QVERIFY(!picker->isEditable());

@@ -71,13 +71,17 @@ void TestShippedVocabulary::wordsAsWritten()
             character.balloonTexts.clear();
             character.calls.clear();
             SpeakWord(t.services, stored);
-            if (character.balloonTexts.value(0) != written)
+            // The balloon shows the word as spoken, with a capital first letter.
+            QString shown = written;
+            if (!shown.isEmpty())
+                shown[0] = shown.at(0).toUpper();
+            if (character.balloonTexts.value(0) != shown)
                 wrong << u"%1: shown \"%2\" for \"%3\""_s.arg(word.origin, character.balloonTexts.value(0),
-                                                              written);
+                                                              shown);
             // Russian keeps its ё in the store and on its way to the voice.
             const QString said = character.callsStartingWith(u"speak "_s).value(0);
             if (code == u"RU"_s && said.count(u'ё') + said.count(u'Ё') != written.count(u'ё') + written.count(u'Ё'))
-                wrong << u"%1: said %2 for \"%3\""_s.arg(word.origin, said, written);
+                wrong << u"%1: said %2 for "%3""_s.arg(word.origin, said, written);
             if (!accented)
                 continue;
             if (RestoreAccents(stored) != written.toLower())

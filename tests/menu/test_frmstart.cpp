@@ -6,6 +6,7 @@
 #include "smallwindows/frmhelp.h"
 
 #include "core/ui/controlcharset.h"
+#include "core/characterplace.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QLabel>
@@ -220,11 +221,13 @@ void TestFrmStart::startUpLoadsPlacesAndShowsTheCharacter()
     QVERIFY(menu.Form_Load());
     QCOMPARE(t.agent.loads, QStringList{QStringLiteral("Merlin|Merlin.acs")});
     QCOMPARE(t.state.Character, &t.character());
-    // Placed at once, on the screen only after the menu.
-    QCOMPARE(t.character().calls, QStringList{QStringLiteral("position 451,2")});
+    // Placed at once, 451, 2 from the menu's corner, on the screen only after the menu.
+    const QPoint place = menu.pos() + QPoint(451, 2);
+    const QString placed = QStringLiteral("position %1,%2").arg(place.x()).arg(place.y());
+    QCOMPARE(t.character().calls, QStringList{placed});
     QVERIFY(shownAndGreeted(menu, t));
     const QStringList calls = t.character().calls;
-    QCOMPARE(calls.first(), QStringLiteral("position 451,2"));
+    QCOMPARE(calls.first(), placed);
     QVERIFY(calls.indexOf(QStringLiteral("show")) < calls.indexOf(QStringLiteral("play Greet")));
     QCOMPARE(t.state.CurrentTheme, qint16(2));
     QVERIFY(t.dialogs.opened.isEmpty());

@@ -7,6 +7,7 @@
 #include "smallwindows/frmhelp.h"
 
 #include "core/ui/controlcharset.h"
+#include "core/characterplace.h"
 #include "kontura/cmdgrafbutton.h"
 
 #include <QLabel>
@@ -332,8 +333,11 @@ void TestSmallWindows::aboutMovesTheCharacter()
     QStringList moves;
     int interval = 0;
     bool closed = false;
+    // The corner of the 800 x 600 area the window stands centred in.
+    QPoint corner;
     t.dialogs.onExec = [&](QDialog &dialog) {
         auto &window = static_cast<frmAbout &>(dialog);
+        corner = characterplace::over(window, QPoint());
         firstLine = window.label(QStringLiteral("Label1"))->text().section(QLatin1Char('\n'), 0, 0);
         auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer);
@@ -349,7 +353,8 @@ void TestSmallWindows::aboutMovesTheCharacter()
     ShowAbout(t.services, nullptr);
     QCOMPARE(firstLine, QStringLiteral("Tolvamo 1.8 (October 6, 2003)"));
     QCOMPARE(interval, 10000);
-    QCOMPARE(moves, (QStringList{"moveTo 1,500,-1", "moveTo 251,126,-1"}));
+    QCOMPARE(moves, (QStringList{QStringLiteral("moveTo %1,%2,-1").arg(corner.x() + 1).arg(corner.y() + 500),
+                                 QStringLiteral("moveTo %1,%2,-1").arg(corner.x() + 251).arg(corner.y() + 126)}));
     QCOMPARE(t.character().calls.count(QStringLiteral("stop")), 2);
     QVERIFY(closed);
 }

@@ -39,6 +39,8 @@ public:
     bool shown = false;
     int left = 0, top = 0;
     int language = 1033;
+    // The windows the character was handed to, in order (kept apart from `calls`).
+    QList<QWidget *> stoodOver;
 
     void setPosition(int l, int t) override;
     void show() override;
@@ -51,6 +53,7 @@ public:
     void setLanguageId(int languageId) override;
     int languageId() const override { return language; }
     void setBalloonFont(const QString &fontName, int charset) override;
+    void standOver(QWidget *window) override { stoodOver << window; }
 
     // The calls that match a prefix, e.g. callsStartingWith("play ").
     QStringList callsStartingWith(const QString &prefix) const;

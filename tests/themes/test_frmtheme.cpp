@@ -11,6 +11,7 @@
 #include "pointer.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -34,7 +35,7 @@ class TestFrmTheme : public QObject
     Q_OBJECT
 
 private slots:
-    void opensAtTopLeftWithTheGrid();
+    void opensCentredWithTheGrid();
     void gridHeight_data();
     void gridHeight();
     void redFrameFromSetting_data();
@@ -54,7 +55,7 @@ private slots:
     void pointerOverPictures();
 };
 
-void TestFrmTheme::opensAtTopLeftWithTheGrid()
+void TestFrmTheme::opensCentredWithTheGrid()
 {
     TestServices t;
     QVERIFY(t.useNumberedDatabase(21, 1));
@@ -62,7 +63,8 @@ void TestFrmTheme::opensAtTopLeftWithTheGrid()
     frmTheme window(t.services);
     QVERIFY(window.themesFound());
     QCOMPARE(window.themeCount(), 21);
-    QCOMPARE(window.pos(), QPoint(0, 0));
+    // Centred like every other window, so it stands over the menu on any screen.
+    QCOMPARE(window.geometry().center(), window.screen()->geometry().center());
     QCOMPARE(window.size(), QSize(800, 600));
     for (int i : {1, 7, 8, 14, 21}) {
         QCOMPARE(window.imgBlue(i)->geometry(), pixels(themegrid::frameRect(i)));

@@ -2,6 +2,7 @@
 #include "pointer.h"
 
 #include "typing/frmtype.h"
+#include "core/characterplace.h"
 #include "typing/typingplatform.h"
 
 #include "core/store/storedtext.h"
@@ -175,7 +176,9 @@ void TestFrmType::opensStopped()
     Typing w;
     QVERIFY(w.open());
     QVERIFY(!w.window->Running());
-    QCOMPARE(w.t.character().calls.first(), QStringLiteral("moveTo 597,193,1000"));
+    // 597, 193 from the corner of the 800 x 600 area the drill stands centred in.
+    const QPoint place = characterplace::over(*w.window, QPoint(597, 193));
+    QCOMPARE(w.t.character().calls.first(), QStringLiteral("moveTo %1,%2,1000").arg(place.x()).arg(place.y()));
     QVERIFY(!w.text1()->isEnabled());
     QCOMPARE(w.shown("lblQNum"), QStringLiteral("0/0"));
     QCOMPARE(w.shown("lblTryNum"), QStringLiteral("0"));

@@ -146,17 +146,18 @@ CharacterPose process(double t)
 
 CharacterPose decline(double t)
 {
-    // A plain "no": the head shakes from side to side, eyes turning with it,
-    // while the raised free hand waves the other way; a frown throughout.
+    // A plain "no": the head shakes wide from side to side, eyes and hat
+    // turning with it, while both hands stay low, opened a little and still,
+    // so that nothing reads as a wave; a frown throughout.
     CharacterPose p;
-    const double no = hold(t, 0.0, 0.2, 1.1, 1.4);
-    const double shake = wave(t - 0.15, 2.5) * no;
-    p.headX = 7 * shake;
-    p.headTilt = 5 * shake;
+    const double no = hold(t, 0.0, 0.15, 1.15, 1.4);
+    const double shake = wave(t - 0.1, 2.5) * no;
+    p.headX = 12 * shake;
+    p.headTilt = 7 * shake;
     p.lookX = shake;
-    p.hatTilt = -4 * shake;
-    p.lean = -1.5 * shake;
-    p.leftArm = 10 + 108 * no + 20 * shake;
+    p.hatTilt = -6 * shake;
+    p.leftArm = 10 + 22 * no;
+    p.rightArm = 10 + 22 * no;
     p.brows = -0.7 * no;
     p.mouth = no > 0.3 ? Mouth::Frown : Mouth::Flat;
     return p;

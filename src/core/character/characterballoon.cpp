@@ -2,6 +2,7 @@
 
 #include "core/character/characterart.h"
 #include "core/character/characterplatform.h"
+#include "core/characterplace.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -75,13 +76,17 @@ void CharacterBalloon::layOut(const QRect &character)
     const QScreen *screen = QGuiApplication::screenAt(character.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    // The screen's area for windows, without its panels.
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 
-    // Left of the character where it fits, else right of it.
+    // Left of the character where it fits, else right of it; on the screen either way.
     const bool onLeft = character.left() + FigureInset - windowSize.width() >= area.left();
-    const int x = onLeft ? character.left() + FigureInset - windowSize.width() : character.right() - FigureInset;
     const int faceY = character.top() + FaceY;
-    const int y = std::clamp(faceY - bodyHeight / 2, area.top(), std::max(area.top(), area.bottom() - bodyHeight));
+    const QPoint wanted(onLeft ? character.left() + FigureInset - windowSize.width() : character.right() - FigureInset,
+                        faceY - bodyHeight / 2);
+    const QPoint kept = characterplace::keptInside(QRect(wanted, windowSize), area);
+    const int x = kept.x();
+    const int y = kept.y();
 
     m_body = onLeft ? QRectF(0, 0, bodyWidth, bodyHeight) : QRectF(TailLength, 0, bodyWidth, bodyHeight);
     const QPointF tip(onLeft ? windowSize.width() : 0, std::clamp(faceY - y, 8, bodyHeight - 8));

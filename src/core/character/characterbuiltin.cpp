@@ -8,8 +8,10 @@
 #include "core/character/characterballoon.h"
 #include "core/character/charactervoice.h"
 #include "core/character/characterwindow.h"
+#include "core/characterplace.h"
 
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,22 +51,19 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
     connect(m_move, &QPropertyAnimation::valueChanged, this, [this] { m_balloon->follow(placement()); });
     // Without a window manager "stay on top" is not kept: each window the
     // program opens would cover the character, so it steps in front again.
+    // (A window manager keeps it in front by itself: see CharacterWindow.)
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
-    // With one, the character belongs to the program window that has the focus:
-    // the window manager keeps a window over the one it is transient for, in
-    // whatever layer that one is (a frameless window as large as the screen is
-    // lifted into the full-screen layer, above every "stay on top" window).
-    // The focus comes after the window manager has taken the window in, so the
-    // owner is known to it when the character names it.
+    // The modal windows hand the character over as they open and close
+    // (standOver); a window that gets the focus otherwise takes it too.
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
             if (window && !isOwnWindow(window)) {
                 belongTo(window);
                 bringToFront();
                 // The window manager may still raise the new window once more, when
-                // it comes to the program's own request to activate it (seen under
-                // openbox about one time in eight): step in front again after that.
+                // it comes to the program's own request to activate it: step in
+                // front again after that.
                 QTimer::singleShot(ActivationSettles, this, [this] { bringToFront(); });
             }
         });
@@ -72,17 +71,34 @@ BuiltinCharacter::BuiltinCharacter(QObject *parent)
 
 bool BuiltinCharacter::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window manager may place a window it takes in by a rule of its own
+    // (fluxbox puts such a dialog in the screen's corner) and not tell the
+    // program: once the character's window or balloon is mapped, its place
+    // is asked for again, which every window manager grants.
+    if (event->type() == QEvent::Show && (watched == m_window.get() || watched == m_balloon.get())) {
+        QTimer::singleShot(0, this, [window = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+            if (!window || !window->isVisible())
+                return;
+            const QPoint place = window->pos();
+            window->move(place + QPoint(1, 0));
+            window->move(place);
+        });
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         const auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow() && !isOwnWindow(widget))
             QTimer::singleShot(0, this, [this] { bringToFront(); });
     }
-    // When its window is moved, the character goes along.
+    // When its window is moved, the character goes along, as far as the screen
+    // lets it; not while the window manager frames and places a window that
+    // is not on the screen yet.
     if (event->type() == QEvent::Move && m_owner && watched == m_owner.data()) {
         const QPoint shift = m_owner->position() - m_ownerPosition;
         m_ownerPosition = m_owner->position();
-        if (!shift.isNull() && m_move->state() != QAbstractAnimation::Running)
-            setPosition(m_window->x() + shift.x(), m_window->y() + shift.y());
+        if (!shift.isNull() && m_owner->isExposed() && m_move->state() != QAbstractAnimation::Running) {
+            m_wanted += shift;
+            place();
+        }
     }
     // A window closing hands the character back to the window it stood over
     // (a dialog and the window under it may close one after the other).
@@ -126,15 +142,17 @@ void BuiltinCharacter::belongTo(QWindow *owner)
         return;
     m_owner = owner;
     m_ownerPosition = owner->position();
-    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_balloon.get())}) {
-        window->winId();
-        window->windowHandle()->setTransientParent(owner);
-        // The window system reads the owner when a window is mapped.
-        if (window->isVisible()) {
-            window->hide();
-            window->show();
-        }
-    }
+}
+
+void BuiltinCharacter::standOver(QWidget *window)
+{
+    if (!window)
+        return;
+    // A window about to open gets its window-system window now, to be named.
+    window->winId();
+    belongTo(window->windowHandle());
+    // One about to open is stepped over when it shows (the filter above).
+    bringToFront();
 }
 
 void BuiltinCharacter::bringToFront()
@@ -162,6 +180,11 @@ QWidget *BuiltinCharacter::balloon() const
     return m_balloon.get();
 }
 
+QWindow *BuiltinCharacter::owner() const
+{
+    return m_owner;
+}
+
 QString BuiltinCharacter::balloonText() const
 {
     return m_balloon->isVisible() ? m_balloon->text() : QString();
@@ -175,8 +198,22 @@ QRect BuiltinCharacter::placement() const
 void BuiltinCharacter::setPosition(int left, int top)
 {
     m_move->stop();
-    m_window->move(left, top);
+    m_wanted = QPoint(left, top);
+    place();
+}
+
+void BuiltinCharacter::place()
+{
+    m_window->move(characterplace::keptInside(QRect(m_wanted, m_window->size()), availableArea(m_wanted)));
     m_balloon->follow(placement());
+}
+
+QRect BuiltinCharacter::availableArea(QPoint point) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(point + m_window->rect().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(m_wanted, m_window->size());
 }
 
 void BuiltinCharacter::show()
@@ -227,11 +264,12 @@ void BuiltinCharacter::moveTo(int x, int y, int milliseconds)
     m_move->stop();
     if (m_window->isVisible())
         m_window->raise();
-    const QPoint target(x, y);
     if (milliseconds == 0) {
         setPosition(x, y);
         return;
     }
+    m_wanted = QPoint(x, y);
+    const QPoint target = characterplace::keptInside(QRect(m_wanted, m_window->size()), availableArea(m_wanted));
     if (milliseconds < 0) {
         // The character's own pace: about a pixel every two milliseconds.
         const QPoint distance = target - m_window->pos();

@@ -43,6 +43,7 @@ public:
     void setLanguageId(int languageId) override;
     int languageId() const override { return m_languageId; }
     void setBalloonFont(const QString &fontName, int charset) override;
+    void standOver(QWidget *window) override;
 
     // Lets time pass; the character's own timer calls this, tests may too.
     void tick(int milliseconds);
@@ -52,6 +53,8 @@ public:
     QWidget *balloon() const;
     // The text the balloon shows now; empty while it is hidden.
     QString balloonText() const;
+    // The program window the character stands over now.
+    QWindow *owner() const;
 
 private:
     void speechStarted(const CharacterModel::Speech &speech);
@@ -60,6 +63,10 @@ private:
     void refresh();
     void wake();
     QRect placement() const;
+    // Stands the character at its wanted place, or as near as it fits on the screen.
+    void place();
+    // The screen's area for windows (without panels) where the character would stand at `point`.
+    QRect availableArea(QPoint point) const;
     bool isOwnWindow(const QObject *object) const;
     void belongTo(QWindow *owner);
     // The program window that takes the character when its owner closes: the
@@ -74,10 +81,13 @@ private:
     QTimer *m_timer;
     QPropertyAnimation *m_move;
     QElapsedTimer m_clock;
-    // The program window the character stands over (the window manager keeps
-    // a transient window above the window it is transient for).
+    // The program window the character stands over, and where that was.
     QPointer<QWindow> m_owner;
     QPoint m_ownerPosition;
+    // Where the character's window is meant to stand; it is kept on the
+    // screen, and comes back here when room is made again.
+    QPoint m_wanted;
+
     int m_languageId = 1033;
     QFont m_balloonFont;
     int m_waitingForVoice = 0;

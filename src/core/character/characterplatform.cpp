@@ -1,5 +1,7 @@
 #include "core/character/characterplatform.h"
 
+#include "core/character/characterwindow.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -16,7 +18,8 @@ void prepare(QWidget *window)
     const Qt::WindowFlags common =
         Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
     if (shapedWindows()) {
-        window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | common);
+        window->setWindowFlags(CharacterWindowFlags);
+        keepInFrontOfTheProgram(*window);
     } else {
         // A pop-up without a grab: the compositor keeps it over its parent
         // window and at its place relative to it, and never activates it.

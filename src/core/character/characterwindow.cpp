@@ -6,6 +6,7 @@
 
 #include <QBitmap>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -15,7 +16,26 @@ namespace {
 // would only let memory grow for minutes (a frame takes 50 KB).
 constexpr qsizetype FramesKept = characteranimations::RestLoop / characteranimations::RestStep + 8;
 
+// How Qt's X11 platform is told a window's type when it makes the window:
+// here a dialog, which the window flags cannot give without also naming a
+// window it is transient for.
+constexpr char X11WindowType[] = "_q_xcb_wm_window_type";
+constexpr int X11Dialog = 0x80;
+
 } // namespace
+
+void keepInFrontOfTheProgram(QWidget &window)
+{
+    window.winId();
+    QWindow *handle = window.windowHandle();
+    handle->setProperty(X11WindowType, X11Dialog);
+    // The platform reads the type when the flags change: change them and back.
+    const Qt::WindowFlags flags = handle->flags();
+    handle->setFlags(flags ^ Qt::WindowTransparentForInput);
+    handle->setFlags(flags);
+    // Not one of the windows whose closing ends the program.
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+}
 
 CharacterWindow::CharacterWindow(QWidget *parent) : QWidget(parent), m_frames(FramesKept)
 {

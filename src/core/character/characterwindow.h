@@ -10,8 +10,24 @@
 // The small window the built-in character stands in: frameless, above other
 // windows, shaped to the character's outline so it needs no compositor, and
 // never taking the focus from the program's windows nor a click. It stays a
-// window the window manager knows (not one that bypasses it), so that it can
-// be kept over the program window it belongs to, and go with it.
+// window the window manager knows (not one that bypasses it), so that it is
+// kept in front of the program's windows (see CharacterWindowFlags).
+// The flags of the character's window and balloon: frameless, above other
+// windows, never taking the focus nor a click.
+inline constexpr Qt::WindowFlags CharacterWindowFlags = Qt::Window | Qt::FramelessWindowHint
+                                                        | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                                                        | Qt::WindowTransparentForInput;
+
+// Makes a window of the character one that window managers keep in front of
+// every window of the program, modal ones included, and in their layer (a
+// frameless window as large as the screen is lifted into the full-screen
+// layer, above "stay on top" windows): a dialog that names no window it is
+// transient for, which stands for the whole program. A tool window would be a
+// helper, which a modal window covers as soon as a click raises the window
+// under it; a window transient for one window goes below that one's modal
+// windows. Call it before the window is first shown.
+void keepInFrontOfTheProgram(QWidget &window);
+
 class CharacterWindow final : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The speaking character as the windows use it: it queues animations and
 // speech, shows them in its own window and drops the queue on stop.
 class SpeakingCharacter
@@ -26,6 +28,10 @@ public:
     virtual void setLanguageId(int languageId) = 0;
     virtual int languageId() const = 0;
     virtual void setBalloonFont(const QString &fontName, int charset) = 0;
+    // The program window the character stands over from now on: a modal
+    // window as it opens, the window under it again once it has closed. The
+    // character steps in front of it and goes along when it is moved.
+    virtual void standOver(QWidget *window) = 0;
 };
 
 // Loads a character by name; null when it cannot be loaded.

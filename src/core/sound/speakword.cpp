@@ -181,7 +181,9 @@ void SpeakWord(Services &services, const QString &word)
         character->stop();
     }
 
+    // The word is spoken and shown in one form, with a capital first letter.
     spoken = firstLetterUpper(spoken);
+    shown = firstLetterUpper(shown);
     // The voice may need the word in another script (Uzbek in Cyrillic
     // letters); the learner reads it in the balloon as it is written.
     if (character && !spoken.isEmpty())
