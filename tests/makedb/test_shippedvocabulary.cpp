@@ -81,7 +81,7 @@ void TestShippedVocabulary::wordsAsWritten()
             // Russian keeps its ё in the store and on its way to the voice.
             const QString said = character.callsStartingWith(u"speak "_s).value(0);
             if (code == u"RU"_s && said.count(u'ё') + said.count(u'Ё') != written.count(u'ё') + written.count(u'Ё'))
-                wrong << u"%1: said %2 for "%3""_s.arg(word.origin, said, written);
+                wrong << u"%1: said %2 for \"%3\""_s.arg(word.origin, said, written);
             if (!accented)
                 continue;
             if (RestoreAccents(stored) != written.toLower())
