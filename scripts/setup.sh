@@ -18,6 +18,8 @@ packages=(
     # tools, two window managers, the installed entry, a sound server to record
     xvfb xauth x11-utils xdotool imagemagick openbox fluxbox desktop-file-utils
     pulseaudio pulseaudio-utils
+    # the sound check again through PipeWire's PulseAudio server, on a private D-Bus session
+    pipewire pipewire-pulse wireplumber dbus-daemon
 )
 
 missing=()
