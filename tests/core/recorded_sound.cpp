@@ -55,7 +55,7 @@ public:
     {
         m_parec.start(u"parec"_s, {u"--device=rec.monitor"_s, u"--raw"_s, u"--format=s16le"_s,
                                    u"--rate=%1"_s.arg(RecordingRate), u"--channels=1"_s,
-                                   u"--latency-msec=5"_s});
+                                   u"--latency-msec=20"_s});
         return m_parec.waitForStarted(5000);
     }
 
