@@ -21,8 +21,10 @@ packages=(
     pulseaudio pulseaudio-utils
     # Wayland desktops: GNOME's compositor with XWayland, weston headless, Qt's
     # Wayland platform; the Debian package's making and checks
-    mutter xwayland dbus-daemon weston qt6-wayland
+    mutter xwayland weston qt6-wayland
     dpkg-dev appstream lintian
+    # the sound check again through PipeWire's PulseAudio server, on a private D-Bus session
+    pipewire pipewire-pulse wireplumber
 )
 
 missing=()

@@ -59,7 +59,7 @@ struct Services
     SettingsStore &settings;
     De &de;
     SoundOutput &cues;     // the five sound cues
-    SoundOutput &effects;  // the train game's gunshot, beside the cues
+    SoundOutput &effects;  // beside the cues: the train game's gunshot, the typing drill's beep
     CharacterLoader &agent;
     Clock &clock;
     RandomSource &random;

@@ -81,7 +81,7 @@ const char OptionHoleProperty[] = "optionHole";
 frmType::frmType(Services &services, QWidget *parent)
     : FixedWindow(QStringLiteral(":/typing/frmtype.json"), parent)
     , m_services(services)
-    , m_ownPlatform(std::make_unique<SystemTypingPlatform>())
+    , m_ownPlatform(std::make_unique<SystemTypingPlatform>(services.effects))
     , m_platform(*m_ownPlatform)
 {
     setUp();

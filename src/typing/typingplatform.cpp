@@ -1,12 +1,14 @@
 #include "typing/typingplatform.h"
 
-#include <QApplication>
+#include "core/services.h"
+#include "core/sound/playcue.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
 void SystemTypingPlatform::beep()
 {
-    QApplication::beep();
+    m_output.play(sounds::path(sounds::BeepFile), false);
 }
 
 void SystemTypingPlatform::hold(int milliseconds)

@@ -1,8 +1,10 @@
 #pragma once
 
+class SoundOutput;
+
 // What the typing drill needs of the platform beside the program's services:
-// the system beep, and the feedback hold after an answer. Tests hand the
-// window a recording stand-in.
+// the beep, and the feedback hold after an answer. Tests hand the window a
+// recording stand-in.
 class TypingPlatform
 {
 public:
@@ -14,12 +16,19 @@ public:
     virtual void hold(int milliseconds) = 0;
 };
 
-// The real beep and hold. The hold runs the event loop without user input:
-// the window stays painted and the character keeps moving, and Qt keeps the
-// keys and clicks of the hold until it ends.
+// The real beep and hold. The beep is the program's own short tone, played
+// through the given output beside the cues (a desktop's bell is silent on
+// most desktops). The hold runs the event loop without user input: the
+// window stays painted and the character keeps moving, and Qt keeps the keys
+// and clicks of the hold until it ends.
 class SystemTypingPlatform final : public TypingPlatform
 {
 public:
+    explicit SystemTypingPlatform(SoundOutput &output) : m_output(output) {}
+
     void beep() override;
     void hold(int milliseconds) override;
+
+private:
+    SoundOutput &m_output;
 };

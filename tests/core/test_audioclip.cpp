@@ -125,7 +125,7 @@ void TestAudioClip::shippedCues()
 {
     // Every sound the build makes can be played.
     for (const QString &file : {u"Click.wav"_s, u"Right.wav"_s, u"Wrong.wav"_s, u"train.wav"_s,
-                                u"silent.wav"_s, u"gunshot.WAV"_s}) {
+                                u"silent.wav"_s, u"gunshot.WAV"_s, u"beep.wav"_s}) {
         const AudioClip clip = readWave(QStringLiteral(TOLVAMO_PROGRAM_DIR "/sounds/") + file);
         QVERIFY2(!clip.isEmpty(), qPrintable(file));
         QVERIFY2(clip.format.durationForBytes(qint32(clip.samples.size())) >= 40000, qPrintable(file));

@@ -74,7 +74,7 @@ void TestPlayCue::filesExist_data()
 {
     QTest::addColumn<QString>("file");
     for (const QString &file : {sounds::ClickFile, sounds::RightFile, sounds::WrongFile, sounds::TrainFile,
-                                sounds::SilentFile, sounds::GunshotFile})
+                                sounds::SilentFile, sounds::GunshotFile, sounds::BeepFile})
         QTest::addRow("%s", qPrintable(file)) << file;
 }
 

@@ -22,6 +22,7 @@ namespace {
 class SlowHold final : public TypingPlatform
 {
 public:
+    explicit SlowHold(SoundOutput &output) : m_system(output) {}
     void beep() override { m_system.beep(); }
     void hold(int milliseconds) override { m_system.hold(milliseconds * 6); }
 
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
     if (scene == QLatin1String("wrong"))
         t.settings->WriteSetting(QStringLiteral("TimeLimit"), QStringLiteral("0"));
 
-    SlowHold platform;
+    SlowHold platform(t.services.effects);
     frmType window(t.services, platform);
     if (scene != QLatin1String("stopped")) {
         QTimer::singleShot(500, &window, [&window, scene] {

@@ -239,6 +239,21 @@ Samples train()
     return s;
 }
 
+Samples beep()
+{
+    // The typing countdown's tick, once a second: a short soft tone, a
+    // rounded square of A5 with a quick fall, so it is plain without being shrill.
+    Samples s = silence(0.09);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / SampleRate;
+        const double tone = std::sin(TwoPi * 880 * t) + 0.2 * std::sin(TwoPi * 3 * 880 * t);
+        s[i] = tone * std::exp(-t / 0.045);
+    }
+    fadeEnds(s, 0.003, 0.015);
+    normalise(s, -20);
+    return s;
+}
+
 Samples gunshot()
 {
     // A sharp crack of broad noise, a low boom under it and a short echo tail.
@@ -317,7 +332,7 @@ int main(int argc, char *argv[])
     const std::pair<const char *, std::function<Samples()>> sounds[] = {
         {"Click.wav", click},   {"Right.wav", right},   {"Wrong.wav", wrong},
         {"train.wav", train},   {"silent.wav", [] { return silence(0.1); }},
-        {"gunshot.WAV", gunshot},
+        {"gunshot.WAV", gunshot}, {"beep.wav", beep},
     };
     for (const auto &[name, make] : sounds) {
         if (!writeWav(folder / name, make())) {

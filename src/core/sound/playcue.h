@@ -14,6 +14,8 @@ inline const QString TrainFile = QStringLiteral("train.wav");
 inline const QString SilentFile = QStringLiteral("silent.wav");
 // The train game's gunshot plays beside the cues, through its own output.
 inline const QString GunshotFile = QStringLiteral("gunshot.WAV");
+// The typing drill's beep (each second of its countdown), beside the cues too.
+inline const QString BeepFile = QStringLiteral("beep.wav");
 
 // The full path of a file in the program's sounds folder.
 QString path(const QString &file);
