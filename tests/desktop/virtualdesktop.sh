@@ -44,8 +44,11 @@ desktop_start() {
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
     done
 
-    # A display number nobody uses: its lock file is absent and the server starts.
-    for number in $(seq 500 599); do
+    # A display number nobody uses: its lock file is absent and the server
+    # starts. Tried in a random order, so that a check does not take the number
+    # the check before it has just left, while what ran there may still be
+    # going away.
+    for number in $(shuf -i 500-599); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
         server=$!
