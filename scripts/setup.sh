@@ -47,7 +47,9 @@ generator=(-G Ninja)
 if [ -f "$build/CMakeCache.txt" ]; then
     generator=()
 fi
-# Compiled objects are found again by ccache whichever folder holds the checkout.
-export CCACHE_BASEDIR="$here"
+# Compiled objects are found again by ccache whichever folder holds the
+# checkout and the build (the build folder is otherwise part of what a
+# debugging build's object is looked up by).
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
