@@ -54,22 +54,30 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QWidget(parent), m_frames(Fr
 
 CharacterWindow::Frame CharacterWindow::draw(const CharacterPose &pose, qreal ratio)
 {
-    const QImage figure = characterart::picture(pose);
-    Frame frame;
-    // As many pixels as the screen shows of the window, for a sharp figure
-    // on dense screens. Shaped, the soft edges of the outline fall on the
-    // dark rim the window is filled with; unshaped, on transparency.
-    const bool shaped = characterplatform::shapedWindows();
-    frame.picture = QImage(characterart::Size * ratio,
-                           shaped ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    frame.picture.setDevicePixelRatio(ratio);
-    frame.picture.fill(shaped ? characterart::Outline : QColor(Qt::transparent));
+    // The figure is painted once, with as many pixels as the screen shows of
+    // the window, for a sharp figure on dense screens.
+    QImage figure(characterart::Size * ratio, QImage::Format_ARGB32_Premultiplied);
+    figure.setDevicePixelRatio(ratio);
+    figure.fill(Qt::transparent);
     {
-        QPainter painter(&frame.picture);
+        QPainter painter(&figure);
         characterart::paint(painter, pose);
     }
+    Frame frame;
+    if (characterplatform::shapedWindows()) {
+        // Shaped, the soft edges of the outline fall on the dark rim the
+        // window is filled with.
+        frame.picture = QImage(figure.size(), QImage::Format_RGB32);
+        frame.picture.setDevicePixelRatio(ratio);
+        frame.picture.fill(characterart::Outline);
+        QPainter(&frame.picture).drawImage(0, 0, figure);
+    } else {
+        // Unshaped, they fall on transparency.
+        frame.picture = figure;
+    }
     // The shape is cut in the window's own pixels.
-    frame.shape = QRegion(QBitmap::fromImage(figure.createAlphaMask()));
+    const QImage windowPixels = figure.size() == characterart::Size ? figure : figure.scaled(characterart::Size);
+    frame.shape = QRegion(QBitmap::fromImage(windowPixels.createAlphaMask()));
     // An empty mask would show the whole window: keep one pixel instead.
     if (frame.shape.isEmpty())
         frame.shape = QRegion(0, 0, 1, 1);
