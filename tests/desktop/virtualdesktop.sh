@@ -46,11 +46,12 @@ desktop_start() {
 
     # A display number nobody uses: its lock file is absent and the server
     # starts. Tried in a random order, so that a check does not take the number
-    # the check before it has just left, while what ran there may still be
-    # going away.
+    # the check before has just left. The server must not reset when its last
+    # client leaves: without a window manager the readiness probe is its only
+    # client, and the program's connection came during the reset and was refused.
     for number in $(shuf -i 500-599); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
         server=$!
         # A loaded machine (the suite runs tests side by side) may take a while;
         # the server is ready once it answers, not when its socket appears. It
